@@ -1,0 +1,17 @@
+#include "hand/HandLook.h"
+#include "table/frmzerla.h"
+
+void frmzerla::disegnacarta(platform::PictureBox& holder, float x, float y, bool registra) {
+    surface().paintPicture(holder.picture(), x, y, larghezzacarta, altezzacarta);
+    if (registra) holder.move(x, y);
+}
+
+void frmzerla::cancellacarta(float x, float y) {
+    surface().fillBox(x - 1, y - 1, x + larghezzacarta + 1, y + altezzacarta + 1, hand::kVerdeTavolo);
+}
+
+void frmzerla::cornicerossa(const platform::PictureBox& holder) {
+    const float x = holder.left();
+    const float y = holder.top();
+    surface().drawBox(x + 3, y + 3, x + larghezzacarta - 3, y + altezzacarta - 3, hand::kRossoSelezione);
+}

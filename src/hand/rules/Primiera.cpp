@@ -1,0 +1,58 @@
+#include "hand/rules/Primiera.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zerla {
+namespace {
+
+constexpr std::string_view kPrimieraOrder = "7615432890";
+constexpr int kPlayer = 1;
+constexpr int kComputer = 2;
+
+// A suit's first card found keeps its place unless a strictly better one follows.
+void scoreSide(int side, const CodeList& elencocarte, int first, int last, Primiera& primiera) {
+    std::array<std::int16_t, 5> best;
+    best.fill(kNoCardOfSuit);
+    std::array<int, 5> points{};
+    for (int i = first; i <= last; ++i) {
+        const int code = elencocarte[i];
+        if (code < 1 || code > kDeckSize) continue;
+        const int suit = cardSuit(code);
+        const int position = primieraPosition(rankDigit(code));
+        if (position < best[suit]) {
+            best[suit] = static_cast<std::int16_t>(position);
+            points[suit] = primieraPoints(rankDigit(code));
+        }
+    }
+    for (int suit = kDenari; suit <= kSpade; ++suit) {
+        primiera.settanta[side][suit] = best[suit];
+        primiera.totalesettanta[side] =
+            static_cast<std::int16_t>(primiera.totalesettanta[side] + points[suit]);
+    }
+}
+
+}  // namespace
+
+int primieraPosition(int digit) {
+    return static_cast<int>(kPrimieraOrder.find(static_cast<char>('0' + digit))) + 1;
+}
+
+int primieraPoints(int digit) {
+    static constexpr std::array<int, 10> kPointsByDigit = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
+    if (digit < 0 || digit > 9) return 0;
+    return kPointsByDigit[digit];
+}
+
+Primiera computePrimiera(int ncarte, const CodeList& elencocarte) {
+    const int split = std::clamp(ncarte, 0, kDeckSize);
+    Primiera primiera;
+    scoreSide(kPlayer, elencocarte, 1, split, primiera);
+    scoreSide(kComputer, elencocarte, split + 1, kDeckSize, primiera);
+    const auto& totals = primiera.totalesettanta;
+    if (totals[kPlayer] > totals[kComputer]) primiera.vincesettanta = kPlayer;
+    if (totals[kPlayer] < totals[kComputer]) primiera.vincesettanta = kComputer;
+    return primiera;
+}
+
+}  // namespace zerla

@@ -1,0 +1,35 @@
+#include "platform/CommandButton.h"
+
+#include <QPushButton>
+
+namespace platform {
+
+CommandButton::CommandButton(Form& form, std::string name, int16_t index)
+    : Control(form, std::move(name), index), button_(new QPushButton(parentSurface())) {
+    button_->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+        if (onClick) onClick();
+    });
+    setWidget(button_);
+}
+
+std::string CommandButton::caption() const { return button_->text().toStdString(); }
+void CommandButton::setCaption(const std::string& text) { button_->setText(QString::fromStdString(text)); }
+
+void CommandButton::setBackColor(Color c) {
+    button_->setStyleSheet(QString("QPushButton { background-color: %1; color: black; border: 1px solid #404040; "
+                                   "border-radius: 3px; padding: 1px; }"
+                                   "QPushButton:pressed { border: 2px inset #404040; }")
+                               .arg(toQColor(c).name()));
+}
+
+void CommandButton::setFont(const std::string& family, float points, bool italic) {
+    QFont f(QString::fromStdString(family));
+    f.setPointSizeF(points);
+    f.setItalic(italic);
+    button_->setFont(f);
+}
+
+void CommandButton::click() { button_->click(); }
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+
+namespace platform {
+
+Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips) : surface_(new Surface(this)) {
+    setObjectName(QString::fromStdString(name));
+    setCentralWidget(surface_);
+    surface_->onMouseDown = [this](int16_t b, int16_t s, float x, float y) { Form_MouseDown(b, s, x, y); };
+    surface_->setFocusPolicy(Qt::ClickFocus);
+    resize(static_cast<int>(clientWidthTwips / kTwipsPerPixel), static_cast<int>(clientHeightTwips / kTwipsPerPixel));
+}
+
+Form::~Form() {
+    // Controls may outlive the collection's order during teardown; they must not unregister into a dead form.
+    for (Control* c : controls_) c->detachFromForm();
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    // The definition's client area excludes the menu bar, which the outer size includes.
+    if (menuWidget()) resize(width(), height() + menuWidget()->sizeHint().height());
+    lastSize_ = size();
+    Form_Load();
+}
+
+void Form::showModeless() {
+    load();
+    if (!isVisible()) {
+        // Some window managers leave a maximised window at its old size; an explicit geometry fills the screen
+        // with or without one.
+        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            setGeometry(screen->availableGeometry());
+        }
+        showMaximized();
+        if (!resizedOnce_) raiseResize(true);
+    } else {
+        raise();
+        activateWindow();
+    }
+    QTimer::singleShot(0, this, [this] { runActivation(); });
+}
+
+void Form::runActivation() {
+    if (activating_) {
+        // Showing the window again from inside its own running activation waits for that one to end.
+        activationPending_ = true;
+        return;
+    }
+    activating_ = true;
+    Form_Activate();
+    activating_ = false;
+    if (activationPending_) {
+        activationPending_ = false;
+        QTimer::singleShot(0, this, [this] { runActivation(); });
+    }
+}
+
+void Form::unload() {
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, kCloseByProgram);
+    if (cancel) return;
+    finishUnload();
+}
+
+void Form::finishUnload() {
+    int16_t cancel = 0;
+    Form_Unload(cancel);
+    if (cancel) return;
+    hide();
+    loaded_ = false;
+}
+
+void Form::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void Form::setIcon(const std::vector<std::string>& pictureFiles) {
+    QIcon icon;
+    for (const auto& f : pictureFiles) icon.addFile(QString::fromStdString(f));
+    setWindowIcon(icon);
+}
+
+float Form::outerWidth() const { return static_cast<float>(frameGeometry().width()) * kTwipsPerPixel; }
+float Form::outerHeight() const { return static_cast<float>(frameGeometry().height()) * kTwipsPerPixel; }
+bool Form::isMinimised() const { return windowState() & Qt::WindowMinimized; }
+
+void Form::setScale(float width, float height) {
+    // A hidden window does not lay out its client area; it is sized here as it will be once shown.
+    if (!isVisible()) {
+        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        surface_->resize(QMainWindow::width(), std::max(QMainWindow::height() - menuHeight, 1));
+    }
+    surface_->setScaleWidth(width);
+    surface_->setScaleHeight(height);
+}
+
+void Form::addControl(Control* c) { controls_.push_back(c); }
+
+void Form::insertControlAfter(const Control* anchor, Control* c) {
+    auto it = std::find(controls_.begin(), controls_.end(), anchor);
+    controls_.insert(it == controls_.end() ? it : it + 1, c);
+}
+
+void Form::removeControl(Control* c) { std::erase(controls_, c); }
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    raiseResize();
+}
+
+void Form::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Minimising and restoring to the same size raise a resize too, as the routines expect.
+    if (e->type() == QEvent::WindowStateChange) raiseResize();
+}
+
+void Form::raiseResize(bool force) {
+    if (!loaded_) return;
+    const bool minimised = isMinimised();
+    if (!force && size() == lastSize_ && minimised == lastMinimised_) return;
+    resizedOnce_ = true;
+    lastSize_ = size();
+    lastMinimised_ = minimised;
+    Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The window is never closed by the toolkit itself: the routines decide, and the program ends through them.
+    e->ignore();
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, kCloseByUser);
+    if (cancel) return;
+    finishUnload();
+}
+
+}  // namespace platform

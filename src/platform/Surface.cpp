@@ -1,0 +1,145 @@
+#include "platform/Surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/Picture.h"
+
+namespace platform {
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resizeImage();
+}
+
+float Surface::scaleWidth() const { return static_cast<float>(width()) / pxPerUnitX_; }
+float Surface::scaleHeight() const { return static_cast<float>(height()) / pxPerUnitY_; }
+
+void Surface::setScaleWidth(float units) {
+    if (units > 0 && width() > 0) pxPerUnitX_ = static_cast<float>(width()) / units;
+}
+
+void Surface::setScaleHeight(float units) {
+    if (units > 0 && height() > 0) pxPerUnitY_ = static_cast<float>(height()) / units;
+}
+
+double Surface::deviceX(float x) const { return double(x) * pxPerUnitX_ * dpr_; }
+double Surface::deviceY(float y) const { return double(y) * pxPerUnitY_ * dpr_; }
+
+QRect Surface::deviceBox(float x1, float y1, float x2, float y2) const {
+    const int l = static_cast<int>(std::floor(deviceX(std::min(x1, x2))));
+    const int r = static_cast<int>(std::floor(deviceX(std::max(x1, x2))));
+    const int t = static_cast<int>(std::floor(deviceY(std::min(y1, y2))));
+    const int b = static_cast<int>(std::floor(deviceY(std::max(y1, y2))));
+    return QRect(QPoint(l, t), QPoint(r, b));
+}
+
+void Surface::clear() {
+    image_.fill(toQColor(backColor_));
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+void Surface::setBackColor(Color c) {
+    backColor_ = c;
+    clear();
+}
+
+void Surface::drawLine(float x1, float y1, float x2, float y2, Color c) {
+    QPainter p(&image_);
+    p.setPen(QPen(toQColor(c), 0));
+    p.drawLine(QPointF(std::floor(deviceX(x1)) + 0.5, std::floor(deviceY(y1)) + 0.5),
+               QPointF(std::floor(deviceX(x2)) + 0.5, std::floor(deviceY(y2)) + 0.5));
+    update();
+}
+
+void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
+    const QRect r = deviceBox(x1, y1, x2, y2);
+    QPainter p(&image_);
+    const QColor q = toQColor(c);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), q);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), q);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), q);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), q);
+    update();
+}
+
+void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) {
+    QPainter p(&image_);
+    p.fillRect(deviceBox(x1, y1, x2, y2), toQColor(c));
+    update();
+}
+
+void Surface::paintPicture(const Picture& picture, float x, float y, float w, float h) {
+    const int l = static_cast<int>(std::lround(deviceX(x)));
+    const int t = static_cast<int>(std::lround(deviceY(y)));
+    const int r = static_cast<int>(std::lround(deviceX(x + w)));
+    const int b = static_cast<int>(std::lround(deviceY(y + h)));
+    const QImage& rendered = picture.renderedAt(QSize(r - l, b - t));
+    if (rendered.isNull()) return;
+    QPainter p(&image_);
+    p.drawImage(QPoint(l, t), rendered);
+    update();
+}
+
+Color Surface::pointColor(float x, float y) const {
+    const int px = static_cast<int>(std::floor(deviceX(x)));
+    const int py = static_cast<int>(std::floor(deviceY(y)));
+    if (!image_.valid(px, py)) return -1;
+    return fromQColor(QColor(image_.pixel(px, py)));
+}
+
+void Surface::printLine(const std::string& text) {
+    QPainter p(&image_);
+    p.setFont(font());
+    p.setPen(toQColor(foreColor_));
+    const QFontMetricsF m(font(), &image_);
+    p.drawText(QPointF(deviceX(currentX), deviceY(currentY) + m.ascent()), QString::fromStdString(text));
+    currentX = 0;
+    currentY += static_cast<float>(m.height() / (pxPerUnitY_ * dpr_));
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // The image holds device pixels; drawn over the widget's logical size it lands on them one to one.
+    p.drawImage(QRectF(0, 0, width(), height()), image_);
+}
+
+void Surface::resizeEvent(QResizeEvent*) { resizeImage(); }
+
+void Surface::resizeImage() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize size = (QSizeF(std::max(width(), 1), std::max(height(), 1)) * dpr).toSize();
+    if (image_.size() == size && dpr_ == dpr) return;
+    QImage next(size, QImage::Format_RGB32);
+    // Text printed on the image comes out at the size the screen shows it.
+    next.setDotsPerMeterX(static_cast<int>(logicalDpiX() * dpr / 0.0254));
+    next.setDotsPerMeterY(static_cast<int>(logicalDpiY() * dpr / 0.0254));
+    next.fill(toQColor(backColor_));
+    if (!image_.isNull()) {
+        // What was drawn stays, stretched with the window, as the frame it was drawn in is stretched too.
+        QPainter p(&next);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, size.width(), size.height()), image_);
+    }
+    image_ = next;
+    dpr_ = dpr;
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+    if (!onMouseDown) return;
+    int16_t button = 1;
+    if (e->button() == Qt::RightButton) button = 2;
+    if (e->button() == Qt::MiddleButton) button = 4;
+    int16_t shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPointF pos = e->position();
+    onMouseDown(button, shift, static_cast<float>(pos.x() / pxPerUnitX_), static_cast<float>(pos.y() / pxPerUnitY_));
+}
+
+}  // namespace platform

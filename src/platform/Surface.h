@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/Color.h"
+
+namespace platform {
+
+class Picture;
+
+// A form's drawing surface. It keeps what is drawn in a backing image at the window's device pixels: nothing
+// repaints it but the program. Drawing happens in the form's current units: pixels until a scale is set, then
+// ScaleWidth x ScaleHeight logical units over the client area (the game's 800 x 600 frame).
+class Surface : public QWidget {
+public:
+    explicit Surface(QWidget* parent);
+
+    // The scale. A unit keeps its size in pixels until the scale is set again, also when the window is resized.
+    float scaleWidth() const;
+    float scaleHeight() const;
+    void setScaleWidth(float units);
+    void setScaleHeight(float units);
+    float pixelsPerUnitX() const { return pxPerUnitX_; }
+    float pixelsPerUnitY() const { return pxPerUnitY_; }
+
+    void clear();
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);  // also clears the surface to it
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c) { foreColor_ = c; }
+    float currentX = 0;
+    float currentY = 0;
+
+    void drawLine(float x1, float y1, float x2, float y2, Color c);
+    // Boxes cover both corner points, whichever way round they are given.
+    void drawBox(float x1, float y1, float x2, float y2, Color c);
+    void fillBox(float x1, float y1, float x2, float y2, Color c);
+    // The picture with its top-left corner at (x, y), stretched to w x h, rendered sharp at the device size.
+    void paintPicture(const Picture& picture, float x, float y, float w, float h);
+    // The colour of a point exactly as painted; -1 outside the surface.
+    Color pointColor(float x, float y) const;
+    // Prints one line at CurrentX, CurrentY in the fore colour; the print position moves to the next line.
+    void printLine(const std::string& text);
+
+    const QImage& image() const { return image_; }
+
+    // Mouse-down on the bare surface: button (1 left, 2 right, 4 middle), shift (1 Shift, 2 Ctrl, 4 Alt), logical x, y.
+    std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    double deviceX(float x) const;
+    double deviceY(float y) const;
+    QRect deviceBox(float x1, float y1, float x2, float y2) const;
+    void resizeImage();
+
+    QImage image_;
+    qreal dpr_ = 1.0;
+    float pxPerUnitX_ = 1.0f;
+    float pxPerUnitY_ = 1.0f;
+    Color backColor_ = 0xFFFFFF;
+    Color foreColor_ = 0;
+};
+
+}  // namespace platform

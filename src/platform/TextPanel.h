@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+
+class QPlainTextEdit;
+
+namespace platform {
+
+// A multi-line text shown over the table. Nothing reads its text back, so it takes no typing.
+class TextPanel : public Control {
+public:
+    TextPanel(Form& form, std::string name, bool verticalScrollBar);
+
+    std::string text() const;
+    void setText(const std::string& text);
+    void setBackColor(Color c);
+
+    std::function<void()> onClick;
+    void click();
+
+private:
+    QPlainTextEdit* edit_;
+};
+
+}  // namespace platform

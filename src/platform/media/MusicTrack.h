@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/media/MediaPlayer.h"
+
+namespace platform {
+
+// A MIDI song on the program's music stream. It plays once; "Play" while it plays, or after its
+// end, changes nothing.
+class MusicTrack : public MediaPlayer {
+public:
+    // `onEnd` runs on the user-interface thread when the song ends by itself.
+    explicit MusicTrack(std::function<void()> onEnd);
+    ~MusicTrack() override;
+
+    void open(const std::string& path) override;
+    void play() override;
+    void close() override;
+
+private:
+    std::function<void()> onEnd_;
+    Mix_Music* music_ = nullptr;
+    bool started_ = false;
+    std::uint64_t ticket_ = 0;
+};
+
+}  // namespace platform

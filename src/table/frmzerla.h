@@ -1,0 +1,169 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "hand/rules/TableGrid.h"
+#include "platform/Color.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/MenuItem.h"
+#include "platform/OptionButton.h"
+#include "platform/PictureBox.h"
+#include "platform/Shape.h"
+#include "platform/TextPanel.h"
+#include "platform/Timer.h"
+#include "platform/media/MediaDevice.h"
+#include "shared/FrameScaling.h"
+
+class frmscore;
+
+// The table window: it deals, plays and animates each hand, and drives matches through its activation.
+// Its routines live in the folder of their subsystem (hand/, table/, songs/), each file named for what it does.
+class frmzerla : public platform::Form {
+public:
+    frmzerla();
+    ~frmzerla() override;
+
+    // The score window this one hands each finished hand to; the first access loads it, hidden.
+    void attach(frmscore& score) { score_ = &score; }
+    frmscore& scoreWindow();
+
+    // --- Routines ---
+    void Quadro_Song();
+    void Set_Write();
+    void Set_Read();
+    void Trova_Combinazioni();
+    void combina();
+    void daicarte();
+    void gioco1();
+    void gioco2();
+    void muovicarte();
+    void ritardo(float t);
+    void gioco();
+    void calcsettanta();
+    void Mescola();
+    void verifica();
+    void sceltapartita();
+    int32_t valoresettanta(int32_t v);
+
+    // --- Helpers of the routines ---
+    // Paints a holder's picture at (x, y) at the card size; a drawing that records moves the holder there.
+    void disegnacarta(platform::PictureBox& holder, float x, float y, bool registra);
+    // Erases a card drawn at (x, y): a table-green box one unit larger than the card on every side.
+    void cancellacarta(float x, float y);
+    // The red frame of the selection mark, 3 units inside a table card's edges.
+    void cornicerossa(const platform::PictureBox& holder);
+    // Start-up's music steps: the song menu from the music folder, and the saved choice started.
+    void elencacanzoni();
+    void avviamusica();
+
+    // --- Event handlers ---
+    void All_Click(int16_t Index);
+    void canzoni_Click(int16_t Index);
+    void english_Click();
+    void esci_Click();
+    void Form_Activate() override;
+    void Form_Load() override;
+    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
+    void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& Cancel) override;
+    void GO_Click();
+    void Italiano_Click();
+    void menu_about_Click();
+    void MMC1_Done(int16_t NotifyCode);
+    void MMC1_StopCompleted(int32_t Errorcode);
+    void nomusic_Click(int16_t Index);
+    void Option1_Click(int16_t Index);
+    void Rosso_Click(int16_t Index);
+    void Text3_Click();
+    void Text4_Click();
+    void Timer2_Timer();
+    void velocita_gioco_Click(int16_t Index);
+    void Verde_Click(int16_t Index);
+
+    // --- Controls, in the order of the window's definition ---
+    platform::ControlArray<platform::PictureBox> carta;  // the 40 faces, carta(n) for code n; never shown
+    platform::ControlArray<platform::PictureBox> dorso;  // the computer's three hand slots; never shown
+    platform::PictureBox Mazzo;                          // the back painted for the deck and the piles
+    platform::ControlArray<platform::PictureBox> Verde;  // turn lamps: 0 the player's, 1 the computer's
+    platform::ControlArray<platform::PictureBox> Rosso;
+    platform::PictureBox Led;     // the pile light
+    platform::PictureBox quadro;  // the song frame's picture; never shown
+    platform::CommandButton CmdSong;  // the song's title plate
+    platform::PictureBox testo;   // the title banner's picture
+    platform::ControlArray<platform::OptionButton> Option1;
+    platform::CommandButton GO;
+    platform::Shape Shape1;
+    platform::TextPanel Text2;  // the rules in English
+    platform::TextPanel Text3;  // the rules in Italian
+    platform::TextPanel Text4;  // the about text
+    platform::MenuItem menu_velocita;
+    platform::ControlArray<platform::MenuItem> velocita_gioco;  // "Low", "Middle", "High": elements 1..3
+    platform::MenuItem menu_regole;
+    platform::MenuItem Italiano;
+    platform::MenuItem english;
+    platform::MenuItem menu_musica;
+    platform::ControlArray<platform::MenuItem> nomusic;  // "None", element 0
+    platform::ControlArray<platform::MenuItem> All;      // "SEQUENTIAL MODE", element 0
+    platform::ControlArray<platform::MenuItem> canzoni;  // one per song, 1..N
+    platform::MenuItem menu_about;
+    platform::MenuItem esci;
+    platform::Timer Timer2;
+    platform::MediaDevice MMC1;  // the music sequencer
+    platform::MediaDevice MMCw;  // the card sound
+
+    // --- Fields ---
+    // Logical frame (each window keeps its own four size fields).
+    frame::RecordedSize dimensioni;
+    // Table geometry.
+    float centroX = 0, centroY = 0;
+    float larghezzacarta = 0, altezzacarta = 0;
+    float tavoloX = 0, tavoloY = 0;
+    std::array<int32_t, 3> mucchioY{};
+    platform::Color coloretavolo = 0;
+    // The grid and the move context.
+    zerla::TableGrid tavolo;
+    int16_t turno = 0;
+    int16_t cartagiocata = 0;
+    int16_t valoregiocata = 0;
+    int16_t giocate = 0;
+    int16_t somma = 0;
+    int16_t numprese = 0;
+    int16_t posmazzo = 0;
+    std::array<int16_t, 13> prese{};
+    std::array<int16_t, 13> presex{};
+    std::array<int16_t, 13> presey{};
+    std::array<std::string, 256> combinazioni{};
+    int16_t presapossibile = 0;
+    int16_t cartauguale = 0;
+    uint8_t postiliberi = 0;
+    // The player's input.
+    std::string fase;
+    std::array<uint8_t, 4> manogiocata{};
+    int16_t posto = 0;
+    float cartaX = 0, cartaY = 0;
+    float riga = 0, colonna = 0;
+    int32_t yscorre = 0;
+    // What each side took.
+    std::array<int16_t, 41> presegiocatore{};
+    int16_t ultimapresa = 0;
+    std::array<int16_t, 3> totalesettanta{};
+    // Settings in memory.
+    uint8_t velocita = 0;
+    int16_t canzone = 0;
+    float scalacarte = 0;
+    // Pacing and the chooser.
+    int16_t tempo_scaduto = 0;
+    bool GO_premuto = false;
+
+private:
+    void defineControls();
+    void defineMenus();
+
+    frmscore* score_ = nullptr;
+};

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/ControlArray.h"
+#include "platform/Label.h"
+#include "platform/MenuItem.h"
+#include "TestForm.h"
+
+namespace {
+
+TEST(ControlArray, LoadedElementsCopyTheLowestStartHiddenAndStandAfterTheirArray) {
+    TestForm form;
+    platform::ControlArray<platform::Label> cells;
+    auto& lowest = cells.add(std::make_unique<platform::Label>(form, "cell", 0));
+    lowest.setDesignTwips(150, 300, 1500, 450);
+    lowest.setCaption("template");
+    lowest.setVisible(true);
+    platform::Label after(form, "after");
+
+    ASSERT_TRUE(cells.load(3));
+    EXPECT_FALSE(cells.load(3));  // loading an existing element fails
+    EXPECT_EQ(cells(3).caption(), "template");
+    EXPECT_EQ(cells(3).left(), lowest.left());
+    EXPECT_EQ(cells(3).width(), lowest.width());
+    EXPECT_FALSE(cells(3).visible());
+    EXPECT_EQ(cells.count(), 2);
+    EXPECT_EQ(cells.upperBound(), 3);
+
+    const auto& all = form.controls();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1], &cells(3));
+    EXPECT_EQ(all[2], &after);
+
+    EXPECT_TRUE(cells.unload(3));
+    EXPECT_FALSE(cells.exists(3));
+    EXPECT_EQ(form.controls().size(), 2u);
+    EXPECT_THROW(cells(3), std::out_of_range);
+}
+
+TEST(ControlArray, MenuItemsLoadedAtRunTimeShowInTheirMenuAfterTheirArray) {
+    TestForm form;
+    platform::MenuItem music(form, "music", "&Music", platform::MenuItem::Kind::Menu);
+    platform::ControlArray<platform::MenuItem> songs;
+    songs.add(std::make_unique<platform::MenuItem>(form, "song", 1, "first", music));
+    platform::MenuItem tail(form, "tail", 0, "tail", music);
+    ASSERT_TRUE(songs.load(2));
+    songs(2).setCaption("second");
+    EXPECT_TRUE(songs(2).visible());
+    float unused;
+    EXPECT_FALSE(songs(2).property(platform::Property::Left, unused));
+
+    int16_t clicked = 0;
+    songs(1).onClick = [&](int16_t i) { clicked = i; };
+    ASSERT_TRUE(songs.load(3));
+    songs(3).click();
+    EXPECT_EQ(clicked, 3);
+    EXPECT_EQ(form.controls().back(), &tail);
+}
+
+}  // namespace

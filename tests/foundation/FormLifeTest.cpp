@@ -1,0 +1,59 @@
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/EventWait.h"
+#include "TestForm.h"
+
+namespace {
+
+TEST(FormLife, ActivationComesOnlyFromTheProgramsOwnShowings) {
+    TestForm form, other;
+    form.showModeless();
+    settle();
+    EXPECT_EQ(form.activations, 1);
+
+    // The desktop moving focus about never runs an activation.
+    other.showModeless();
+    settle();
+    form.activateWindow();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    settle();
+    EXPECT_EQ(form.activations, 1);
+
+    form.showModeless();
+    settle();
+    EXPECT_EQ(form.activations, 2);
+}
+
+TEST(FormLife, AShowingDuringARunningActivationWaitsForItToEnd) {
+    TestForm form;
+    bool released = false;
+    std::vector<std::string> log;
+    form.duringActivation = [&] {
+        log.push_back("start " + std::to_string(form.activations));
+        if (form.activations == 1) {
+            form.showModeless();  // as a click handled inside a wait could do
+            platform::EventWait::until([&] { return released; });
+        }
+        log.push_back("end " + std::to_string(form.activations));
+    };
+    QTimer::singleShot(20, [&] { released = true; });
+    form.showModeless();
+    for (int i = 0; i < 50 && form.activations < 2; ++i) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 2", "end 2"}));
+}
+
+TEST(FormLife, LoadRunsOnceAndLeavesTheWindowHidden) {
+    TestForm form;
+    form.load();
+    form.load();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.activations, 0);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <functional>
+#include <map>
+
+#include "RulesTestSupport.h"
+#include "hand/rules/FreeCell.h"
+
+namespace zerla {
+namespace {
+
+using test::drawing;
+
+TableGrid fullGrid() {
+    TableGrid tavolo;
+    for (int row = 1; row <= TableGrid::kRows; ++row) {
+        for (int col = 1; col <= TableGrid::kCols; ++col) {
+            tavolo(row, col) = static_cast<std::int16_t>((row - 1) * TableGrid::kCols + col);
+        }
+    }
+    return tavolo;
+}
+
+TEST(FreeCell, FullGridHasNoCellAndDrawsNothing) {
+    test::ScriptedUniform script({});
+    EXPECT_EQ(drawFreeCell(fullGrid(), std::ref(script)), std::nullopt);
+}
+
+TEST(FreeCell, DrawsRowThenColumnAndBothAgainWhileTaken) {
+    TableGrid tavolo;
+    tavolo(1, 1) = 5;
+    test::ScriptedUniform script({drawing(0, 3), drawing(0, 4), drawing(1, 3), drawing(2, 4)});
+    EXPECT_EQ(drawFreeCell(tavolo, std::ref(script)), (GridCell{2, 3}));
+    EXPECT_TRUE(script.usedUp());
+}
+
+TEST(FreeCell, TheOnlyEmptyCellIsAlwaysChosen) {
+    TableGrid tavolo = fullGrid();
+    tavolo(3, 2) = 0;
+    UniformSource next = test::SeededUniform(3);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(drawFreeCell(tavolo, next), (GridCell{3, 2}));
+}
+
+TEST(FreeCell, EveryEmptyCellIsAboutEquallyLikely) {
+    TableGrid tavolo;
+    tavolo(1, 2) = 4;
+    tavolo(2, 3) = 17;
+    tavolo(3, 4) = 40;
+    UniformSource next = test::SeededUniform(11);
+    std::map<std::pair<int, int>, int> chosen;
+    const int draws = 45000;
+    for (int i = 0; i < draws; ++i) {
+        const std::optional<GridCell> cell = drawFreeCell(tavolo, next);
+        ASSERT_TRUE(cell.has_value());
+        ASSERT_EQ(tavolo(cell->row, cell->col), 0);
+        ++chosen[{cell->row, cell->col}];
+    }
+    ASSERT_EQ(chosen.size(), 9U);
+    for (const auto& [cell, count] : chosen) EXPECT_NEAR(count, draws / 9, draws / 9 * 0.06);
+}
+
+}  // namespace
+}  // namespace zerla
