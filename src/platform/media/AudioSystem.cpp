@@ -35,7 +35,7 @@ bool AudioSystem::ready() {
 }
 
 bool AudioSystem::open() {
-    // Left to itself SDL takes over SIGINT and SIGTERM, and the program would no longer end on them.
+    // Left to itself SDL takes over SIGINT and SIGTERM, and the program would not end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return false;
     const std::string soundFont = generalMidiSoundFont();

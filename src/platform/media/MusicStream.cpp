@@ -9,8 +9,7 @@ namespace platform {
 
 namespace {
 
-// The ticket of the song the mixer plays, read by the audio thread; 0 while a halt is under way,
-// so that the finished hook, which the mixer also calls on a halt, reports nothing then.
+// The ticket of the song last handed to the mixer, for the audio thread to name in its notice.
 std::atomic<std::uint64_t> playingTicket{0};
 
 // The user-interface thread's own view: the song that holds the stream and who hears its end.
@@ -35,10 +34,7 @@ std::uint64_t MusicStream::start(Mix_Music* music, std::function<void()> onEnd) 
     const std::uint64_t ticket = ++lastTicket;
     playingTicket.store(ticket);
     // Played once: a song that loops inside the mixer never reports its end.
-    if (Mix_PlayMusic(music, 1) != 0) {
-        playingTicket.store(0);
-        return 0;
-    }
+    if (Mix_PlayMusic(music, 1) != 0) return 0;
     currentTicket = ticket;
     endHandler = std::move(onEnd);
     return ticket;
@@ -49,22 +45,21 @@ void MusicStream::stop(std::uint64_t ticket) {
 }
 
 void MusicStream::halt() {
-    playingTicket.store(0);
     if (currentTicket != 0) Mix_HaltMusic();
     currentTicket = 0;
     endHandler = nullptr;
 }
 
 // Runs on SDL's audio thread with the mixer locked: it touches no game state and calls no Mix_*.
+// The mixer calls it on a halt too; that notice finds its song no longer holding the stream.
 void MusicStream::endedOnAudioThread() {
-    const std::uint64_t ticket = playingTicket.exchange(0);
-    if (ticket == 0) return;
+    const std::uint64_t ticket = playingTicket.load();
     QMetaObject::invokeMethod(
         endRelay(), [ticket] { deliverEnd(ticket); }, Qt::QueuedConnection);
 }
 
 void MusicStream::deliverEnd(std::uint64_t ticket) {
-    if (!endHandler) return;
+    if (ticket != currentTicket || !endHandler) return;
     currentTicket = 0;
     // Moved out first: the handler commonly starts the next song, which sets a new handler.
     const std::function<void()> handler = std::move(endHandler);

@@ -40,9 +40,8 @@ void MusicTrack::open(const std::string& path) {
 }
 
 void MusicTrack::play() {
-    if (music_ == nullptr || started_) return;
+    if (music_ == nullptr || ticket_ != 0) return;
     ticket_ = MusicStream::start(music_, onEnd_);
-    started_ = ticket_ != 0;
 }
 
 void MusicTrack::close() {
@@ -50,7 +49,6 @@ void MusicTrack::close() {
     MusicStream::stop(ticket_);
     Mix_FreeMusic(music_);
     music_ = nullptr;
-    started_ = false;
     ticket_ = 0;
 }
 

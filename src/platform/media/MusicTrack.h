@@ -24,8 +24,7 @@ public:
 private:
     std::function<void()> onEnd_;
     Mix_Music* music_ = nullptr;
-    bool started_ = false;
-    std::uint64_t ticket_ = 0;
+    std::uint64_t ticket_ = 0;  // set once the song has started; it then plays to its end
 };
 
 }  // namespace platform

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "DiskAudio.h"
+#include "MediaFiles.h"
+#include "MediaTestApp.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/MediaDevice.h"
+
+namespace {
+
+using platform::MediaDevice;
+using Kind = MediaDevice::Kind;
+
+class DiskAudioApp : public MediaTestApp {
+    void prepareSound() override {
+        disk_audio::install();
+        // As the game starts; a shell may have left a background job ignoring interrupts.
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    }
+};
+testing::Environment* const app = testing::AddGlobalTestEnvironment(new DiskAudioApp);
+
+// The test song's notes last a second; the synthesizer lets them ring for some seconds more.
+constexpr double kPastSongEnd = 8.0;
+constexpr double kSongLimit = 20.0;
+// The synthesizer's last decaying samples round to a unit or two.
+constexpr int kHush = 16;
+constexpr std::int16_t kCardLevel = 8000;
+constexpr double kCardSeconds = 1.0;
+
+int peak(const std::vector<std::int16_t>& samples) {
+    int loudest = 0;
+    for (const std::int16_t sample : samples) loudest = std::max(loudest, std::abs(int{sample}));
+    return loudest;
+}
+
+// From the first sample that is not silence to the last.
+double soundingSeconds(const std::vector<std::int16_t>& samples) {
+    const auto first = std::find_if(samples.begin(), samples.end(), [](auto s) { return s != 0; });
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), [](auto s) { return s != 0; });
+    if (first == samples.end()) return 0;
+    return disk_audio::seconds(std::distance(first, last.base()));
+}
+
+class MediaDeviceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::AudioSystem::ready());
+        media_files::write(path("song.mid"), media_files::shortSong());
+        media_files::write(path("other.mid"), media_files::shortSong());
+        media_files::write(path("card.wav"), media_files::levelWav(kCardSeconds, kCardLevel));
+    }
+
+    QString path(const char* name) const { return folder_.filePath(name); }
+
+    std::unique_ptr<MediaDevice> device(Kind kind, const char* fileName) {
+        auto made = std::make_unique<MediaDevice>(kind);
+        if (fileName != nullptr) made->setFileName(path(fileName).toStdString());
+        made->onDone = [this](std::int16_t code) {
+            codes_.push_back(code);
+            offThread_ |= QThread::currentThread() != QCoreApplication::instance()->thread();
+        };
+        return made;
+    }
+
+    bool notified() const { return !codes_.empty(); }
+
+    // Plays the opened song and returns the seconds of sound from "Play" to its end notice.
+    // `midway` runs while the song still plays.
+    double playToItsEnd(MediaDevice& music, const std::function<void()>& midway = {}) {
+        const std::size_t notices = codes_.size();
+        const qint64 start = disk_audio::position();
+        music.command("Play");
+        if (midway) {
+            disk_audio::runEvents(0.8);
+            midway();
+        }
+        disk_audio::runEvents(kSongLimit, [&] { return codes_.size() > notices; });
+        return disk_audio::seconds(disk_audio::samplesSince(start).size());
+    }
+
+    QTemporaryDir folder_;
+    std::vector<std::int16_t> codes_;
+    bool offThread_ = false;
+};
+
+TEST(AudioSystem, LeavesInterruptAndTerminateToTheProgram) {
+    ASSERT_TRUE(platform::AudioSystem::ready());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
+}
+
+TEST_F(MediaDeviceTest, CardSoundStartsOverAtEveryPlay) {
+    const auto card = device(Kind::WaveAudio, "card.wav");
+    // The start-up's calls, as the game makes them.
+    card->setWait(true);
+    card->setTimeFormat(0);
+    card->command("Close");
+    card->command("Open");
+    const qint64 start = disk_audio::position();
+    card->command("Play");
+    card->setFrom(0);
+    disk_audio::runEvents(kCardSeconds, [&] { return peak(disk_audio::samplesSince(start)) > 0; });
+    card->command("Play");
+    card->setFrom(0);
+    disk_audio::runEvents(2 * kCardSeconds);
+
+    const auto played = disk_audio::samplesSince(start);
+    // Two plays sounding together would add up to twice the level.
+    EXPECT_EQ(peak(played), kCardLevel);
+    // The second play sounds the whole sound again, after part of the first.
+    EXPECT_GT(soundingSeconds(played), kCardSeconds + 0.01);
+    EXPECT_FALSE(notified());
+}
+
+TEST_F(MediaDeviceTest, SongEndIsReportedOnceOnTheUserInterfaceThread) {
+    const auto music = device(Kind::Sequencer, "song.mid");
+    music->command("Open");
+    const qint64 start = disk_audio::position();
+    music->command("Play");
+    disk_audio::runEvents(kSongLimit, [&] { return notified(); });
+    EXPECT_GT(peak(disk_audio::samplesSince(start)), 1000);
+
+    // An ended song stays at its end: "Play" neither sounds it again nor reports anything.
+    const qint64 ended = disk_audio::position();
+    music->command("Play");
+    disk_audio::runEvents(kPastSongEnd);
+    EXPECT_EQ(codes_, std::vector<std::int16_t>{1});
+    EXPECT_FALSE(offThread_);
+    EXPECT_LE(peak(disk_audio::samplesSince(ended)), kHush);
+}
+
+TEST_F(MediaDeviceTest, PlayWhileTheSongPlaysLeavesItPlaying) {
+    const auto music = device(Kind::Sequencer, "song.mid");
+    music->command("Open");
+    const double alone = playToItsEnd(*music);
+    music->command("close");
+    music->command("Open");
+    const double playedAgain = playToItsEnd(*music, [&] { music->command("Play"); });
+    EXPECT_NEAR(playedAgain, alone, 0.4);
+    EXPECT_EQ(codes_, (std::vector<std::int16_t>{1, 1}));
+}
+
+// As when the player picks a song while another plays: the halted song's end is not the new one's.
+TEST_F(MediaDeviceTest, SongPickedWhileAnotherPlaysReportsOnlyItsOwnEnd) {
+    const auto music = device(Kind::Sequencer, "song.mid");
+    music->command("Open");
+    const double alone = playToItsEnd(*music);
+    music->command("Close");
+    music->command("Open");
+    music->command("Play");
+    disk_audio::runEvents(0.5);
+    music->command("Close");
+    music->setFileName(path("other.mid").toStdString());
+    music->command("Open");
+    EXPECT_NEAR(playToItsEnd(*music), alone, 0.4);
+    EXPECT_EQ(codes_, (std::vector<std::int16_t>{1, 1}));
+}
+
+struct Interruption {
+    const char* name;
+    std::function<void(std::unique_ptr<MediaDevice>& music, const std::string& otherSong)> act;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out) { *out << interruption.name; }
+
+class SongInterruptionTest : public MediaDeviceTest,
+                             public testing::WithParamInterface<Interruption> {};
+
+TEST_P(SongInterruptionTest, SilencesTheSongWithoutReportingAnEnd) {
+    auto music = device(Kind::Sequencer, "song.mid");
+    music->command("Open");
+    music->command("Play");
+    disk_audio::runEvents(0.5);
+    GetParam().act(music, path("other.mid").toStdString());
+    disk_audio::runEvents(0.1);
+    const qint64 halted = disk_audio::position();
+    disk_audio::runEvents(kPastSongEnd);
+    EXPECT_FALSE(notified());
+    EXPECT_LE(peak(disk_audio::samplesSince(halted)), kHush);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halts, SongInterruptionTest,
+    testing::Values(
+        Interruption{"Close", [](auto& music, auto&) { music->command("Close"); }},
+        Interruption{"LowerCaseClose", [](auto& music, auto&) { music->command("close"); }},
+        Interruption{"OpenAnotherSong",
+                     [](auto& music, const std::string& other) {
+                         music->setFileName(other);
+                         music->command("Open");
+                     }},
+        Interruption{"DeleteTheDevice", [](auto& music, auto&) { music.reset(); }},
+        // The audio thread has posted the end, but the close comes before the notice runs.
+        Interruption{"CloseAfterTheEndBeforeItsNotice",
+                     [](auto& music, auto&) {
+                         disk_audio::waitWithoutEvents(kPastSongEnd);
+                         music->command("Close");
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnplayableCase {
+    const char* name;
+    Kind kind;
+    std::vector<std::string> commands;
+    const char* fileName = nullptr;                    // none set when null
+    std::optional<QByteArray> content = std::nullopt;  // written to the file when given
+};
+
+void PrintTo(const UnplayableCase& unplayable, std::ostream* out) { *out << unplayable.name; }
+
+class UnplayableTest : public MediaDeviceTest,
+                       public testing::WithParamInterface<UnplayableCase> {};
+
+TEST_P(UnplayableTest, StaysSilentAndReportsNothing) {
+    const UnplayableCase& unplayable = GetParam();
+    if (unplayable.content) media_files::write(path(unplayable.fileName), *unplayable.content);
+    const auto media = device(unplayable.kind, unplayable.fileName);
+    const qint64 start = disk_audio::position();
+    for (const std::string& command : unplayable.commands) media->command(command);
+    disk_audio::runEvents(5.0);
+    EXPECT_FALSE(notified());
+    EXPECT_LE(peak(disk_audio::samplesSince(start)), kHush);
+}
+
+const QByteArray kGarbage = QByteArray("\x13\x37\xC0\xDE\xFF\x00\x7F\x80", 8).repeated(512);
+const std::vector<std::string> kOpenAndPlay = {"Open", "Play"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UnplayableTest,
+    testing::Values(
+        UnplayableCase{"SongWithoutFileName", Kind::Sequencer, {"Play", "Close", "Play"}},
+        UnplayableCase{"CardWithoutFileName", Kind::WaveAudio, {"Play", "close", "Play"}},
+        UnplayableCase{"MissingSong", Kind::Sequencer, kOpenAndPlay, "missing.mid"},
+        UnplayableCase{"MissingCard", Kind::WaveAudio, kOpenAndPlay, "missing.wav"},
+        UnplayableCase{"EmptySong", Kind::Sequencer, kOpenAndPlay, "empty.mid", QByteArray()},
+        UnplayableCase{"EmptyCard", Kind::WaveAudio, kOpenAndPlay, "empty.wav", QByteArray()},
+        UnplayableCase{"GarbageSong", Kind::Sequencer, kOpenAndPlay, "garbage.mid", kGarbage},
+        UnplayableCase{"GarbageCard", Kind::WaveAudio, kOpenAndPlay, "garbage.wav", kGarbage},
+        UnplayableCase{"SongHeaderThenGarbage", Kind::Sequencer, kOpenAndPlay, "broken.mid",
+                       QByteArray("MThd") + kGarbage},
+        UnplayableCase{"CardHeaderThenGarbage", Kind::WaveAudio, kOpenAndPlay, "broken.wav",
+                       QByteArray("RIFF\0\0\0\0WAVE", 12) + kGarbage},
+        UnplayableCase{"CardSoundAsSong", Kind::Sequencer, kOpenAndPlay, "card.wav"},
+        UnplayableCase{"SongAsCardSound", Kind::WaveAudio, kOpenAndPlay, "song.mid"},
+        UnplayableCase{
+            "SongClosedBeforePlay", Kind::Sequencer, {"Open", "Close", "Play"}, "song.mid"},
+        UnplayableCase{
+            "CardClosedBeforePlay", Kind::WaveAudio, {"Open", "close", "Play"}, "card.wav"},
+        UnplayableCase{"SongGivenOtherCommands",
+                       Kind::Sequencer,
+                       {"Open", "Stop", "Seek", "Prev"},
+                       "song.mid"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

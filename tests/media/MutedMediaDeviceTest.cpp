@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MediaFiles.h"
+#include "MediaTestApp.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/MediaDevice.h"
+
+namespace {
+
+using platform::MediaDevice;
+
+// A machine without any sound device: SDL is asked for a driver it does not have.
+class MutedApp : public MediaTestApp {
+    void prepareSound() override { qputenv("SDL_AUDIODRIVER", "no-such-driver"); }
+};
+testing::Environment* const app = testing::AddGlobalTestEnvironment(new MutedApp);
+
+TEST(MutedMediaDevice, AcceptsEveryCommandInSilence) {
+    QTemporaryDir folder;
+    const QString song = folder.filePath("song.mid");
+    const QString card = folder.filePath("card.wav");
+    media_files::write(song, media_files::shortSong());
+    media_files::write(card, media_files::levelWav(0.3, 8000));
+
+    EXPECT_FALSE(platform::AudioSystem::ready());
+    std::vector<std::int16_t> codes;
+    for (const auto& [kind, file] : {std::pair{MediaDevice::Kind::Sequencer, song},
+                                     std::pair{MediaDevice::Kind::WaveAudio, card}}) {
+        auto media = std::make_unique<MediaDevice>(kind);
+        media->onDone = [&codes](std::int16_t code) { codes.push_back(code); };
+        media->command("Play");
+        media->command("Close");
+        media->setFileName(file.toStdString());
+        for (const char* command : {"Open", "Play", "Play", "close", "Open", "Play"}) {
+            media->command(command);
+        }
+        media.reset();  // deleted while it would be playing
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(codes.empty());
+}
+
+}  // namespace
