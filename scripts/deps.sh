@@ -8,6 +8,8 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev
     # SDL2_mixer plays MIDI through FluidSynth, which needs a General MIDI soundfont; it is only recommended.
     timgm6mb-soundfont
+    # The cards, the banner and the texts are drawn with the DejaVu fonts.
+    fonts-dejavu-core
     libgtest-dev
     # Headless window tests: a real X server as well as Qt's offscreen platform.
     xvfb xauth

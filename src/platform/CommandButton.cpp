@@ -1,20 +1,30 @@
 #include "platform/CommandButton.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace platform {
 
 CommandButton::CommandButton(Form& form, std::string name, int16_t index)
     : Control(form, std::move(name), index), button_(new QPushButton(parentSurface())) {
     button_->setFocusPolicy(Qt::NoFocus);
+    // The caption wraps onto further lines when it does not fit, and shows an "&" as it is.
+    text_ = new QLabel(button_);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(button_);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->addWidget(text_);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {
         if (onClick) onClick();
     });
     setWidget(button_);
 }
 
-std::string CommandButton::caption() const { return button_->text().toStdString(); }
-void CommandButton::setCaption(const std::string& text) { button_->setText(QString::fromStdString(text)); }
+std::string CommandButton::caption() const { return text_->text().toStdString(); }
+void CommandButton::setCaption(const std::string& text) { text_->setText(QString::fromStdString(text)); }
 
 void CommandButton::setBackColor(Color c) {
     button_->setStyleSheet(QString("QPushButton { background-color: %1; color: black; border: 1px solid #404040; "

@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Control.h"
 
+class QLabel;
 class QPushButton;
 
 namespace platform {
@@ -26,6 +27,7 @@ public:
 
 private:
     QPushButton* button_;
+    QLabel* text_;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/TextPanel.h"
 
 #include <QEvent>
-#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace platform {
 namespace {
@@ -21,8 +23,9 @@ private:
 }  // namespace
 
 TextPanel::TextPanel(Form& form, std::string name, bool verticalScrollBar)
-    : Control(form, std::move(name), -1), edit_(new QPlainTextEdit(parentSurface())) {
+    : Control(form, std::move(name), -1), edit_(new QTextEdit(parentSurface())) {
     edit_->setReadOnly(true);
+    edit_->setAcceptRichText(false);
     edit_->setFrameShape(QFrame::Box);
     edit_->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -31,7 +34,19 @@ TextPanel::TextPanel(Form& form, std::string name, bool verticalScrollBar)
 }
 
 std::string TextPanel::text() const { return edit_->toPlainText().toStdString(); }
-void TextPanel::setText(const std::string& text) { edit_->setPlainText(QString::fromStdString(text)); }
+void TextPanel::setText(const std::string& text) {
+    edit_->setPlainText(QString::fromStdString(text));
+    setCentred(centred_);
+}
+
+void TextPanel::setCentred(bool centred) {
+    centred_ = centred;
+    QTextCursor all(edit_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    all.mergeBlockFormat(format);
+}
 
 void TextPanel::setBackColor(Color c) {
     QPalette pal = edit_->palette();

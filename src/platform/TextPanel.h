@@ -6,7 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Control.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace platform {
 
@@ -18,12 +18,15 @@ public:
     std::string text() const;
     void setText(const std::string& text);
     void setBackColor(Color c);
+    // Every line centred, as the about text stands.
+    void setCentred(bool centred);
 
     std::function<void()> onClick;
     void click();
 
 private:
-    QPlainTextEdit* edit_;
+    QTextEdit* edit_;
+    bool centred_ = false;
 };
 
 }  // namespace platform

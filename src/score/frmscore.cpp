@@ -69,4 +69,9 @@ void frmscore::defineControls() {
 
 void frmscore::Form_Load() { frame::recordSize(*this, dimensioni); }
 
-void frmscore::Form_Resize() { frame::stretchToFrame(*this, dimensioni); }
+void frmscore::Form_Resize() {
+    frame::stretchToFrame(*this, dimensioni);
+    // The stretch passes over the title bar; a desktop that maximises the window only after its
+    // activation, or a user who resizes it, would otherwise leave the title off the sheet's edges.
+    posizionatitolo();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
@@ -23,6 +24,10 @@ public:
     // --- Routines ---
     void risultato();
     void mostrasettanta();
+    // Element i of LBLdat, made as a copy of the template or reused, placed, captioned and shown.
+    void scrivicella(int16_t i, float left, float top, const std::string& testo);
+    // The title bar across the frame, less its margins.
+    void posizionatitolo();
 
     // --- Event handlers ---
     void Command1_Click();
@@ -46,6 +51,9 @@ public:
     int32_t ytotali = 0;
     int16_t latotitoli = 0;
     int16_t scarto = 0;
+    // True from start-up and from each hand-back to the table until the next hand is scored: only
+    // the showing at the end of a hand scores it, and the first button hands back once per hand.
+    bool manodasegnare = true;
 
 private:
     void defineControls();

@@ -118,6 +118,7 @@ void frmzerla::defineControls() {
     Text2.setText(resourceText(":/texts/rules-en.txt"));
     Text3.setText(resourceText(":/texts/rules-it.txt"));
     Text4.setText(resourceText(":/texts/about.txt"));
+    Text4.setCentred(true);
     for (platform::TextPanel* t : {&Text2, &Text3}) t->setDesignTwips(75, 0, 2904, 2904);
     Text4.setDesignTwips(75, 0, 2652, 1452);
     for (platform::TextPanel* t : {&Text2, &Text3, &Text4}) t->setBackColor(look::kPanelBackColor);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "hand/rules/SubsetPatterns.h"
 #include "hand/rules/TableGrid.h"
 #include "platform/Color.h"
 #include "platform/CommandButton.h"
@@ -60,6 +61,57 @@ public:
     // Start-up's music steps: the song menu from the music folder, and the saved choice started.
     void elencacanzoni();
     void avviamusica();
+    // The hand's tally at its end: the player's cards, Denari and settebello, elencocarte, then calcsettanta.
+    void contamano();
+    // --- hand/ helpers (first half) ---
+    // The computer's hand read back from the back holders' tags: a code per slot, 0 once played.
+    std::array<int16_t, 3> manocomputer() const;
+    // Paints every table card again where it lies, which removes the red frames, and clears the marks.
+    void puliscisegni();
+    // --- hand/ helpers (second half) ---
+    // The hand driver's steps: the start of the hand, each side's turn, the end of the hand.
+    void iniziamano();
+    void pannellopartita();
+    void turnogiocatore();
+    void turnocomputer();
+    void finemano();
+    // The cards still on the table go to the side that took last.
+    void avanzi();
+    // The two kinds of click the player makes: a hand card played, a table card marked or unmarked.
+    void giocacarta(float X, float Y);
+    void segnacarta(float X, float Y);
+    // The table cards marked "SEL", in grid order, and the take list filled with them and their places.
+    std::vector<int16_t> cartesegnate() const;
+    void elencaprese(const std::vector<int16_t>& codici);
+    // The steps of carrying out a play: a lay (on a full grid, a card first steps aside), a take (false when its
+    // list holds only holes), the take's closing slide, then the grid updated and a sweep counted.
+    void posacarta();
+    void cedicella();
+    bool prendicarte();
+    void scorrimento();
+    void chiudimossa();
+    // Cards waiting beside a full grid take the cells that a take has freed.
+    void accoglicarte();
+    // --- table/ helpers ---
+    // The steps of an activation: the screen check, the table laid out, a new match's start screen and chooser.
+    void controllaschermo();
+    void disponitavolo();
+    void nuovapartita();
+    // Where the settings file lies: beside the program.
+    std::string fileimpostazioni() const;
+    // Hides the rules and about panels, as every click on the table, a lamp or "GO" does.
+    void nascondipannelli();
+    // --- songs/ helpers ---
+    // The number of songs N in the music menu, 0 when the music folder gave none.
+    int16_t numerocanzoni() const;
+    // The file of song k: the music folder, the song's caption, ".mid".
+    std::string filecanzone(int16_t k) const;
+    // Ticks song k alone (no song when 0), and "None" and "SEQUENTIAL MODE" as given.
+    void spuntamusica(int16_t k, bool nessuna, bool sequenza);
+    // Opens song k on the music device and plays it from its start.
+    void suonacanzone(int16_t k);
+    // Paints the song frame's area over in the current background colour.
+    void cancellaquadro();
 
     // --- Event handlers ---
     void All_Click(int16_t Index);
@@ -138,7 +190,7 @@ public:
     std::array<int16_t, 13> prese{};
     std::array<int16_t, 13> presex{};
     std::array<int16_t, 13> presey{};
-    std::array<std::string, 256> combinazioni{};
+    zerla::SubsetPatterns combinazioni;
     int16_t presapossibile = 0;
     int16_t cartauguale = 0;
     uint8_t postiliberi = 0;
@@ -160,6 +212,15 @@ public:
     // Pacing and the chooser.
     int16_t tempo_scaduto = 0;
     bool GO_premuto = false;
+    // --- hand/ fields (first half) ---
+    // --- hand/ fields (second half) ---
+    // Cards that stepped aside from a full grid for a laid card: they lie beside the grid, count as table cards
+    // for the leftovers, and move into the first cells that a take frees.
+    std::vector<int16_t> carteinattesa;
+    // --- table/ fields ---
+    // The outer width in twips that the screen check measures: the window's, as it opened maximised.
+    float larghezzaschermo = 0;
+    // --- songs/ fields ---
 
 private:
     void defineControls();

@@ -1,0 +1,79 @@
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "hand/HandLook.h"
+#include "hand/TablePlaces.h"
+#include "hand/rules/Card.h"
+#include "hand/rules/ComputerChoice.h"
+#include "platform/Random.h"
+#include "table/frmzerla.h"
+
+namespace {
+
+// What the computer's play lets the player see before and after it.
+constexpr float kPausaGiocata = 2;
+constexpr const char* kPostoGiocato = "0";
+
+// A tag holds a card code as the deal wrote it, or "0"; anything else counts as a played slot.
+int16_t codiceDaTag(const std::string& tag) {
+    int codice = 0;
+    const auto [fine, errore] = std::from_chars(tag.data(), tag.data() + tag.size(), codice);
+    const bool intero = errore == std::errc() && fine == tag.data() + tag.size();
+    return intero && codice >= 1 && codice <= zerla::kDeckSize ? static_cast<int16_t>(codice) : 0;
+}
+
+}  // namespace
+
+std::array<int16_t, 3> frmzerla::manocomputer() const {
+    std::array<int16_t, 3> mano{};
+    for (int16_t i = 0; i <= 2; ++i) mano[i] = codiceDaTag(dorso(i).tag);
+    return mano;
+}
+
+void frmzerla::puliscisegni() {
+    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
+        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
+            if (tavolo(r, c) == 0) continue;
+            platform::PictureBox& holder = carta(tavolo(r, c));
+            disegnacarta(holder, holder.left(), holder.top(), false);
+            holder.tag.clear();
+        }
+    }
+}
+
+void frmzerla::gioco2() {
+    // The marks are cleared first: the holes of the computer's take list follow from them.
+    puliscisegni();
+    ritardo(kPausaGiocata);
+
+    const std::array<int16_t, 3> mano = manocomputer();
+    bool trovato = false;
+    for (int16_t i = 0; i <= 2 && !trovato; ++i) {
+        if (mano[i] == 0) continue;
+        cartagiocata = mano[i];
+        valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
+        combina();
+        trovato = cartagiocata != 0;
+        if (trovato) posto = i;
+    }
+    if (!trovato) {
+        const std::optional<int> scelto = zerla::chooseLay(mano, platform::Random::next);
+        // With no card in hand there is nothing to play; the driver never asks for that.
+        if (!scelto) return;
+        posto = static_cast<int16_t>(*scelto);
+        cartagiocata = mano[posto];
+        valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
+        numprese = 0;
+        somma = 0;
+    }
+
+    MMCw.command("Play");
+    MMCw.setFrom(0);
+    platform::PictureBox& dorsoGiocato = dorso(posto);
+    cancellacarta(dorsoGiocato.left(), dorsoGiocato.top());
+    disegnacarta(carta(cartagiocata), places::postogiocataX(centroX),
+                 places::postogiocataY(centroY, altezzacarta), true);
+    dorsoGiocato.tag = kPostoGiocato;
+    ritardo(kPausaGiocata);
+}

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <vector>
+
+#include "hand/HandLook.h"
+#include "hand/TablePlaces.h"
+#include "hand/rules/CombinaFields.h"
+#include "hand/rules/MatchPanel.h"
+#include "score/frmscore.h"
+#include "shared/modZerla.h"
+#include "table/frmzerla.h"
+
+namespace {
+
+constexpr int16_t kGiocatore = 1;
+constexpr int16_t kComputer = 2;
+constexpr int16_t kGiocatePerGiro = 6;  // the plays between two deals
+constexpr int16_t kMazzoFinito = 22;    // posmazzo once the sixth deal is done
+constexpr float kPausaTurno = 1;
+constexpr float kPausaFineMano = 5;
+
+// The match panel at the right edge of the frame: its box from the edge and the centre's height, and where
+// its lines start.
+constexpr float kPannelloSinistra = 110, kPannelloDestra = 5;
+constexpr float kPannelloSopra = 30, kPannelloSotto = 50;
+constexpr float kTestoX = 105, kPuntiX = 100, kTestoSopra = 25;
+
+}  // namespace
+
+void frmzerla::gioco() {
+    iniziamano();
+    for (;;) {
+        // The side that did not deal leads every round, so the dealer makes its sixth play.
+        bool giocatore = modZerla::mazziere != kGiocatore;
+        while (giocate != kGiocatePerGiro) {
+            if (giocatore) {
+                turnogiocatore();
+            } else {
+                turnocomputer();
+            }
+            giocatore = !giocatore;
+        }
+        ritardo(kPausaTurno);
+        if (posmazzo == kMazzoFinito) break;
+        giocate = 0;
+        manogiocata.fill(0);
+        daicarte();
+        if (posmazzo == kMazzoFinito) {
+            // The deck is used up; its spot is cleared with a box of exactly the card's size.
+            const auto y = static_cast<float>(mucchioY[turno]);
+            surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta, y + altezzacarta,
+                              hand::kVerdeTavolo);
+        }
+    }
+    finemano();
+}
+
+void frmzerla::iniziamano() {
+    presegiocatore.fill(0);
+    manogiocata.fill(0);
+    carteinattesa.clear();
+    for (platform::PictureBox* lampada : {&Verde(0), &Rosso(0)}) {
+        lampada->move(places::kLampadaX, places::lampadaGiocatoreY(altezzacarta));
+    }
+    for (platform::PictureBox* lampada : {&Verde(1), &Rosso(1)}) {
+        lampada->move(places::kLampadaX, places::lampadaComputerY(altezzacarta));
+    }
+    giocate = 0;
+    modZerla::ndenari = 0;
+    modZerla::ncarte = 0;
+    modZerla::nzerle[1] = 0;
+    modZerla::nzerle[2] = 0;
+    // From the second hand of a points match on, the panel shows the hand and the totals; otherwise every hand
+    // starts from nothing.
+    if (modZerla::rigapunti >= 2 && modZerla::tipopartita != 0) {
+        pannellopartita();
+    } else {
+        modZerla::puntigiocatore = 0;
+        modZerla::punticomputer = 0;
+    }
+    // The shuffle's wipe covered the song frame.
+    if (canzone != 0) Quadro_Song();
+}
+
+void frmzerla::pannellopartita() {
+    platform::Surface& s = surface();
+    const float bordo = 2 * centroX;
+    s.fillBox(bordo - kPannelloSinistra, centroY - kPannelloSopra, bordo - kPannelloDestra,
+              centroY + kPannelloSotto, hand::kNero);
+    s.drawBox(bordo - kPannelloSinistra + 1, centroY - kPannelloSopra + 1, bordo - kPannelloDestra - 1,
+              centroY + kPannelloSotto - 1, hand::kGiallo);
+    s.setForeColor(hand::kBianco);
+    const auto righe =
+        zerla::matchPanelLines(modZerla::rigapunti, modZerla::puntigiocatore, modZerla::punticomputer);
+    s.currentX = bordo - kTestoX;
+    s.currentY = centroY - kTestoSopra;
+    s.printLine(righe[0]);
+    s.printLine(righe[1]);
+    s.currentX = bordo - kTestoX;
+    s.printLine(righe[2]);
+    s.currentX = bordo - kPuntiX;
+    s.printLine(righe[3]);
+}
+
+void frmzerla::turnogiocatore() {
+    turno = kGiocatore;
+    cartagiocata = 0;
+    valoregiocata = 0;
+    numprese = 0;
+    somma = 0;
+    Verde(0).bringToFront();
+    Rosso(1).bringToFront();
+    gioco1();
+    verifica();
+    muovicarte();
+}
+
+void frmzerla::turnocomputer() {
+    turno = kComputer;
+    cartagiocata = 0;
+    valoregiocata = 0;
+    numprese = 0;
+    somma = 0;
+    Verde(1).bringToFront();
+    Rosso(0).bringToFront();
+    ritardo(kPausaTurno);
+    gioco2();
+    ++giocate;
+    muovicarte();
+}
+
+void frmzerla::finemano() {
+    avanzi();
+    contamano();
+    ritardo(kPausaFineMano);
+    scoreWindow().showModeless();
+}
+
+void frmzerla::avanzi() {
+    std::vector<int16_t> sullagriglia;
+    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
+        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
+            if (tavolo(r, c) != 0) sullagriglia.push_back(tavolo(r, c));
+        }
+    }
+    elencaprese(sullagriglia);
+    turno = ultimapresa;
+    // The take rises from the hand's last card played, wherever it lies.
+    if (postiliberi != zerla::TableGrid::kCells) muovicarte();
+
+    // Cards still waiting beside the full grid follow, a take list at a time, each group rising from its first
+    // card.
+    std::vector<int16_t> inattesa;
+    inattesa.swap(carteinattesa);
+    for (std::size_t da = 0; da < inattesa.size(); da += zerla::kMaxTakeList) {
+        const std::size_t a = std::min(inattesa.size(), da + zerla::kMaxTakeList);
+        const std::vector<int16_t> gruppo(inattesa.begin() + da, inattesa.begin() + a);
+        elencaprese(gruppo);
+        cartagiocata = gruppo.front();
+        muovicarte();
+    }
+}

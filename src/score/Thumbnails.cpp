@@ -1,0 +1,42 @@
+#include "hand/rules/Card.h"
+#include "hand/rules/Primiera.h"
+#include "score/ScorePlaces.h"
+#include "score/frmscore.h"
+#include "shared/modZerla.h"
+#include "table/frmzerla.h"
+
+namespace {
+
+// The card of a suit at a primiera position, or 0 when there is none: position 11 (the side took no
+// card of the suit), and any position a complete tally never holds, which shows no thumbnail rather
+// than a wrong card.
+int16_t cartaAllaPosizione(int seme, int16_t posizione) {
+    const int primo = 10 * (seme - 1) + 1;
+    for (int codice = primo; codice < primo + 10; ++codice) {
+        if (zerla::primieraPosition(zerla::rankDigit(codice)) == posizione) {
+            return static_cast<int16_t>(codice);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void frmscore::mostrasettanta() {
+    for (int lato = 1; lato <= 2; ++lato) {
+        for (int seme = zerla::kDenari; seme <= zerla::kSpade; ++seme) {
+            platform::PictureBox& miniatura = imgset(static_cast<int16_t>(seme + 4 * (lato - 1)));
+            // A hidden thumbnail stands at its place too.
+            miniatura.move(
+                sheet::kThumbnailStep * seme + sheet::kComputerThumbnailShift * (lato - 1),
+                sheet::kThumbnailTop);
+            const int16_t codice = cartaAllaPosizione(seme, modZerla::settanta[lato][seme]);
+            if (codice == 0) {
+                miniatura.setVisible(false);
+                continue;
+            }
+            miniatura.setPicture(tableWindow().carta(codice).picture());
+            miniatura.setVisible(true);
+        }
+    }
+}

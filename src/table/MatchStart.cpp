@@ -1,0 +1,77 @@
+#include "hand/TablePlaces.h"
+#include "platform/MessageBox.h"
+#include "platform/Program.h"
+#include "platform/Random.h"
+#include "score/frmscore.h"
+#include "score/rules/HandScoring.h"
+#include "shared/modZerla.h"
+#include "table/TableLook.h"
+#include "table/frmzerla.h"
+
+namespace {
+
+constexpr float kPannelliX = 5, kPannelliY = 0;     // the rules and about panels
+constexpr float kSceltaY = 100, kPassoScelta = 30;  // the match-type buttons
+constexpr float kGoY = 300;
+constexpr float kLampadeParcheggioX = 800, kLampadeParcheggioY = 600;  // just outside the frame
+constexpr float kPausaNuovaPartita = 2;
+
+}  // namespace
+
+// Starts each match and each hand: the score window's first button shows this window again after every hand.
+// It returns when the hand is over and the score window has been shown.
+void frmzerla::Form_Activate() {
+    // From here until the hand is over, the score window's first button must not hand control back a second time.
+    modZerla::manoincorso = true;
+    surface().clear();
+    controllaschermo();
+    disponitavolo();
+    if (scoreWindow().Command1.caption() != zerla::kContinueCaption) nuovapartita();
+    larghezzacarta = scalacarte * carta(1).width();
+    altezzacarta = scalacarte * carta(1).height();
+    tavoloX = places::tavoloX(centroX, larghezzacarta);
+    tavoloY = places::tavoloY(centroY, altezzacarta);
+    Mescola();
+    daicarte();
+    gioco();
+    modZerla::manoincorso = false;
+}
+
+// The window opens maximised, so its width at the first activation is the screen's, which is what this checks. A
+// player who later narrows or minimises the window plays on in the stretched frame instead of losing the match.
+void frmzerla::controllaschermo() {
+    if (larghezzaschermo == 0) larghezzaschermo = outerWidth();
+    if (larghezzaschermo < look::kMinimumOuterWidthTwips) {
+        platform::MessageBox::show(this, look::kResolutionTooLow);
+        platform::Program::end();
+    }
+}
+
+void frmzerla::disponitavolo() {
+    centroX = surface().scaleWidth() / 2;
+    centroY = surface().scaleHeight() / 2;
+    surface().setBackColor(look::kTableBackColor);
+    Mazzo.setVisible(false);
+    for (platform::TextPanel* pannello : {&Text2, &Text3, &Text4}) pannello->move(kPannelliX, kPannelliY);
+    if (canzone != 0) Quadro_Song();
+    for (int16_t i = 0; i <= 2; ++i) {
+        Option1(i).move(centroX - Option1(i).width() / 2, kSceltaY + kPassoScelta * i);
+        Option1(i).setVisible(false);
+    }
+    GO.move(centroX - GO.width() / 2, kGoY);
+    GO.setVisible(false);
+    for (platform::PictureBox* lampada : {&Verde(0), &Verde(1), &Rosso(0), &Rosso(1)}) {
+        lampada->move(kLampadeParcheggioX, kLampadeParcheggioY);
+    }
+    platform::Random::seedFromClock();
+    for (int16_t n = 1; n <= 40; ++n) carta(n).tag.clear();
+    testo.setVisible(false);
+}
+
+void frmzerla::nuovapartita() {
+    ritardo(kPausaNuovaPartita);
+    modZerla::colorasfondo(*this, look::kStartScreenColor);
+    // The wipe has covered the song frame.
+    if (canzone != 0) Quadro_Song();
+    sceltapartita();
+}

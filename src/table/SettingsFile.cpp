@@ -1,0 +1,35 @@
+#include "table/rules/SettingsFile.h"
+
+#include <optional>
+#include <string_view>
+
+#include "platform/Program.h"
+#include "table/frmzerla.h"
+
+std::string frmzerla::fileimpostazioni() const { return platform::Program::folder() + "/Config.vrl"; }
+
+// Whatever the file holds, the window starts from a rate of 1 to 3, a card size above 0 and a music choice that
+// names an item of the music menu: the reader puts defaults where the file gives nothing usable.
+void frmzerla::Set_Read() {
+    std::string testo;
+    std::optional<std::string_view> letto;
+    if (platform::Program::readTextFile(fileimpostazioni(), testo)) letto = testo;
+    const zerla::Settings impostazioni = zerla::readSettings(letto, numerocanzoni());
+    velocita = impostazioni.playRate;
+    canzone = impostazioni.canzone;
+    scalacarte = impostazioni.scalacarte;
+}
+
+void frmzerla::Set_Write() {
+    const int16_t scelta = All(0).checked() ? zerla::kAllSongs : canzone;
+    // A file that cannot be written costs only the saved choice; the game plays on.
+    platform::Program::writeTextFile(fileimpostazioni(), zerla::settingsFileText(velocita, scelta, scalacarte));
+}
+
+void frmzerla::velocita_gioco_Click(int16_t Index) {
+    for (int16_t i = 1; i <= 3; ++i) velocita_gioco(i).setChecked(false);
+    velocita = static_cast<uint8_t>(Index);
+    velocita_gioco(Index).setChecked(true);
+    velocita *= 10;
+    Set_Write();
+}

@@ -1,0 +1,42 @@
+// Plays a match to 11 points on the real windows and saves what a player sees: the chooser, and the second hand
+// under way with its match panel. Usage: table_screenshots <folder>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "platform/Program.h"
+#include "support/GameFolder.h"
+#include "support/GameRoom.h"
+#include "support/ScriptedPlayer.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    GameRoom room(3);
+    game_folder::addSongs(room, 1);
+    game_folder::addSettings(room, " 2 \r\n 1 \r\n 60 \r\n");
+    ScriptedPlayer player(room);
+    const auto save = [&](const char* name) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        room.table.grab().save(out.filePath(name));
+        std::printf("%s\n", qPrintable(out.filePath(name)));
+    };
+    player.choices = {1};
+    player.atChooser = [&] { save("chooser.png"); };
+    player.atTurn = [&] {
+        if (room.score.scored == 1 && player.turnsPlayed() >= 12) {
+            save("hand.png");
+            room.score.grab().save(out.filePath("score.png"));
+            platform::Program::end();
+        }
+    };
+    player.afterHand = [] { return true; };
+    room.start();
+    room.runUntil([] { return false; });
+    return 1;
+}

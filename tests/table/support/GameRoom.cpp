@@ -1,0 +1,59 @@
+#include "GameRoom.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include "platform/MessageBox.h"
+#include "platform/Program.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+#include "shared/modZerla.h"
+
+GameRoom::Setup::Setup(const QTemporaryDir& folder, std::uint64_t seed, GameRoom& room) {
+    platform::Program::setFolder(folder.path().toStdString());
+    platform::Random::fixSeed(seed);
+    platform::Timer::setInstantTicks(true, [&room](int32_t ms) { room.pauses.push_back(ms); });
+    platform::MessageBox::setHandler([&room](const std::string& text) { room.messages.push_back(text); });
+    modZerla::tipopartita = 0;
+    modZerla::puntigiocatore = 0;
+    modZerla::punticomputer = 0;
+    modZerla::rigapunti = 0;
+    modZerla::mazziere = 0;
+    modZerla::manoincorso = false;
+}
+
+GameRoom::GameRoom(std::uint64_t seed) : setup_(folder_, seed, *this) {
+    table.attach(score);
+    score.attach(table);
+}
+
+GameRoom::~GameRoom() {
+    platform::Timer::setInstantTicks(false);
+    platform::MessageBox::setHandler({});
+    platform::Program::setEndHandler({});
+    platform::Program::setFolder("");
+}
+
+QString GameRoom::path(const QString& name) const { return folder_.filePath(name); }
+
+void GameRoom::write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+QByteArray GameRoom::read(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void GameRoom::start() { table.showModeless(); }
+
+bool GameRoom::runUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}

@@ -1,0 +1,1 @@
+"""Our own drawings of the Zerla deck (Trieste pattern) and the game's other pictures."""

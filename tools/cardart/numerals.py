@@ -1,0 +1,211 @@
+"""The pip cards, ace to seven, in classic Italian arrangements on the narrow Trieste card.
+
+Coins and cups stand in columns; clubs and swords are long and cross one another, woven over and
+under as printed Italian decks show them.
+"""
+
+import math
+
+from . import palette as p
+from . import svg
+from .ribbon import weave
+from .signs import Club, Sword, coin, cup
+
+CENTRE_X, CENTRE_Y = 50.0, 93.0
+
+# Where the coins and cups stand, and how large they are, for two to seven pips.
+DISCRETE = {
+    2: (21, [(50, 56), (50, 130)]),
+    3: (18.5, [(50, 40), (50, 93), (50, 146)]),
+    4: (16, [(31, 55), (69, 55), (31, 131), (69, 131)]),
+    5: (15, [(30, 46), (70, 46), (50, 93), (30, 140), (70, 140)]),
+    6: (15, [(31, 44), (69, 44), (31, 93), (69, 93), (31, 142), (69, 142)]),
+    7: (12.5, [(31, 38), (69, 38), (23, 93), (50, 93), (77, 93), (31, 148), (69, 148)]),
+}
+
+CUP_HEIGHT_PER_RADIUS = 2.25
+
+
+def coins(defs, count):
+    radius, places = DISCRETE[count]
+    return [coin(defs, x, y, radius) for x, y in places]
+
+
+def cups(defs, count):
+    radius, places = DISCRETE[count]
+    height = radius * CUP_HEIGHT_PER_RADIUS
+    return [cup(defs, x, y, height) for x, y in places]
+
+
+# ---------------------------------------------------------------- clubs
+
+LATTICE_BOX = (17.0, 27.0, 83.0, 159.0)
+LATTICE_SLANT = math.tan(math.radians(21))
+
+
+def _lattice_line(offset, slope):
+    """The ends of the line x = 50 + offset + slope * (y - 93) inside the lattice box."""
+    left, top, right, bottom = LATTICE_BOX
+    ends = []
+    for y in (bottom, top):
+        x = CENTRE_X + offset + slope * (y - CENTRE_Y)
+        if x < left:
+            y = CENTRE_Y + (left - CENTRE_X - offset) / slope
+            x = left
+        elif x > right:
+            y = CENTRE_Y + (right - CENTRE_X - offset) / slope
+            x = right
+        ends.append((x, y))
+    return ends
+
+
+# Each club: (offset across the card, slant: +1 up to the right, -1 up to the left, 0 upright).
+CLUB_LATTICES = {
+    2: [(0, 1), (0, -1)],
+    3: [(0, 1), (0, -1), (0, 0)],
+    4: [(-14, 1), (14, 1), (-14, -1), (14, -1)],
+    5: [(-15, 1), (15, 1), (-15, -1), (15, -1), (0, 0)],
+    6: [(-24, 1), (0, 1), (24, 1), (-24, -1), (0, -1), (24, -1)],
+    7: [(-25, 1), (0, 1), (25, 1), (-25, -1), (0, -1), (25, -1), (0, 0)],
+}
+
+
+def clubs(defs, count):
+    ribbons = []
+    family_index = {1: 0, -1: 0, 0: 0}
+    for offset, slant in CLUB_LATTICES[count]:
+        if slant == 0:
+            # Among four slanting clubs the upright one is shorter, clear of their ends.
+            reach = 47 if count == 5 else 67
+            bottom, top = (CENTRE_X + offset, CENTRE_Y + reach), (CENTRE_X + offset,
+                                                                  CENTRE_Y - reach)
+            weave_index = 1
+        else:
+            # Slanting up to the right means x shrinks as y grows.
+            bottom, top = _lattice_line(offset, -slant * LATTICE_SLANT)
+            weave_index = family_index[slant]
+            family_index[slant] += 1
+        length = math.dist(bottom, top)
+        thick = 9.5 if count <= 3 else 8.5 if count <= 5 else 7.5
+        thin = thick * 0.62
+        knots = max(2, round(length / 40))
+        ribbons.append(Club(bottom, top, thick, thin, weave_index=weave_index, knots=knots))
+    return weave(ribbons, lambda r: r.whole(), lambda r, t0, t1: r.piece(t0, t1))
+
+
+# ---------------------------------------------------------------- swords
+
+# A sabre bent like ")" runs from its hilt near one end of the card to its point near the other,
+# bulging towards the middle; its mirror image "(" crosses it twice. Sabres of one kind lie side
+# by side, their hilts at alternate ends so that the guards never collide.
+SABRE_TOP, SABRE_BOTTOM = 33.0, 152.0
+SABRE_ENDS = {2: [30.0], 4: [23.0, 37.0], 6: [19.0, 30.0, 41.0]}
+SABRE_BOW = {2: 46.0, 4: 44.0, 6: 42.0}
+
+
+def _sabre(end_x, bow, width, hilt_at_top, side, weave_index):
+    x = lambda v: CENTRE_X + side * (v - CENTRE_X)
+    hilt_y, point_y = (SABRE_TOP, SABRE_BOTTOM) if hilt_at_top else (SABRE_BOTTOM, SABRE_TOP)
+    span = point_y - hilt_y
+    return Sword((x(end_x), hilt_y), (x(end_x + bow), hilt_y + span * 0.28),
+                 (x(end_x + bow), hilt_y + span * 0.72), (x(end_x), point_y), width,
+                 weave_index=weave_index)
+
+
+def _upright_sword(width, hilt_at_top):
+    hilt, point = (SABRE_TOP - 2, SABRE_BOTTOM + 2) if hilt_at_top else (SABRE_BOTTOM,
+                                                                          SABRE_TOP - 2)
+    third = (point - hilt) / 3
+    return Sword((CENTRE_X, hilt), (CENTRE_X, hilt + third), (CENTRE_X, hilt + 2 * third),
+                 (CENTRE_X, point), width, weave_index=1)
+
+
+def swords(defs, count):
+    width = 6.4 if count <= 3 else 5.6 if count <= 5 else 4.8
+    pairs = count - count % 2
+    blades = []
+    for side in (1, -1):
+        for k, end_x in enumerate(SABRE_ENDS[pairs]):
+            blades.append(_sabre(end_x, SABRE_BOW[pairs], width, k % 2 == 1, side,
+                                 k + (side > 0)))
+    if count % 2:
+        # The upright sword keeps its hilt clear of the sabres' guards.
+        blades.append(_upright_sword(width, hilt_at_top=count == 7))
+    layers = weave(blades, lambda r: r.whole(), lambda r, t0, t1: r.piece(t0, t1))
+    return layers + [b.hilt_drawing(defs) for b in blades]
+
+
+# ---------------------------------------------------------------- aces
+
+def ace_of_coins(defs):
+    leaves = []
+    for i in range(28):
+        a = 360 * i / 28
+        leaves.append(svg.ellipse(0, -39.5, 2.6, 5.5, fill=p.GREEN if i % 2 else "#5fae3c",
+                                  stroke=p.GREEN_DARK, stroke_width=0.4,
+                                  transform=f"translate(50 93) rotate({svg.num(a)}) "
+                                            f"rotate(35 0 -39.5)"))
+    ribbon_bow = []
+    for y, flip in ((93 - 48, 1), (93 + 48, -1)):
+        ribbon_bow.append(svg.path(
+            "M-10 0 C-6 -5 -2 -4 0 0 C2 -4 6 -5 10 0 C6 3 2 3 0 0 C-2 3 -6 3 -10 0 Z",
+            fill=p.RED, stroke=p.RED_DARK, stroke_width=0.5,
+            transform=f"translate(50 {y}) scale(1 {flip})"))
+        ribbon_bow.append(svg.circle(50, y, 2, fill=p.GOLD, stroke=p.GOLD_LINE, stroke_width=0.4))
+    return leaves + ribbon_bow + [coin(defs, 50, 93, 33, ornate=True)]
+
+
+def ace_of_cups(defs):
+    return [cup(defs, 50, 100, 92, ornate=True)]
+
+
+def ace_of_clubs(defs):
+    """One great knotted club, a spray of leaves springing from two of its lopped branches."""
+    club = Club((42, 158), (58, 30), 24, 14, knots=5, bend=0.06)
+    leaves = []
+    for index in (1, 2):
+        (x, y), (ox, oy) = club.knot_tip(index)
+        base = math.degrees(math.atan2(oy, ox)) + 90
+        for turn, size in ((-42, 0.8), (-14, 1.0), (14, 1.0), (42, 0.8)):
+            leaves.append(svg.path(
+                "M0 0 C3.2 -5 3.2 -12 0 -17 C-3.2 -12 -3.2 -5 0 0 Z M0 -1.5 L0 -14",
+                fill="#5fae3c" if turn < 0 else p.GREEN, stroke=p.GREEN_DARK, stroke_width=0.5,
+                transform=f"translate({svg.num(x)} {svg.num(y)}) "
+                          f"rotate({svg.num(base + turn)}) scale({size})"))
+    return [club.whole()] + leaves
+
+
+def ace_of_swords(defs):
+    sword = Sword((50, 140), (50, 110), (50, 70), (50, 26), 10.5, hilt=1.2)
+    laurel = []
+    for side in (1, -1):
+        stem = [(50 + side * (8 + i * 3.4), 150 - i * 13) for i in range(8)]
+        laurel.append(svg.polyline(stem, stroke=p.GREEN_DARK, stroke_width=1.2,
+                                   stroke_linecap="round"))
+        for i, (x, y) in enumerate(stem[1:], 1):
+            for turn in (-50, 50):
+                laurel.append(svg.ellipse(
+                    0, -5, 2.3, 5, fill="#5fae3c" if i % 2 else p.GREEN, stroke=p.GREEN_DARK,
+                    stroke_width=0.35,
+                    transform=f"translate({svg.num(x)} {svg.num(y)}) "
+                              f"rotate({svg.num(side * 20 + turn)})"))
+    crown = svg.group([
+        svg.path("M-15 6 L-16 -6 L-9 0 L-5 -10 L0 -2 L5 -10 L9 0 L16 -6 L15 6 Z",
+                 fill=p.gold_fill(defs), stroke=p.GOLD_LINE, stroke_width=0.6,
+                 stroke_linejoin="round"),
+        svg.rect(-15, 3, 30, 5, fill=p.GOLD_DARK, stroke=p.GOLD_LINE, stroke_width=0.5),
+        svg.circle(-8, 5.5, 1.4, fill=p.RED),
+        svg.circle(0, 5.5, 1.4, fill=p.BLUE),
+        svg.circle(8, 5.5, 1.4, fill=p.RED),
+        svg.circle(-16, -6, 1.5, fill=p.GOLD_LIGHT, stroke=p.GOLD_LINE, stroke_width=0.4),
+        svg.circle(-5, -10, 1.5, fill=p.GOLD_LIGHT, stroke=p.GOLD_LINE, stroke_width=0.4),
+        svg.circle(5, -10, 1.5, fill=p.GOLD_LIGHT, stroke=p.GOLD_LINE, stroke_width=0.4),
+        svg.circle(16, -6, 1.5, fill=p.GOLD_LIGHT, stroke=p.GOLD_LINE, stroke_width=0.4),
+    ], transform="translate(50 58)")
+    return laurel + [sword.whole(), sword.hilt_drawing(defs), crown]
+
+
+def pips(defs, suit, count):
+    if count == 1:
+        return [ace_of_coins, ace_of_cups, ace_of_clubs, ace_of_swords][suit - 1](defs)
+    return [coins, cups, clubs, swords][suit - 1](defs, count)

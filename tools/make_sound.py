@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Synthesizes the card sound assets/carta.wav: the crisp snap of a card laid on the table.
+
+Run by hand: python3 tools/make_sound.py
+The sound is two short bursts of filtered noise: the bright snap of the card's edge, then the
+soft slap of the card landing flat, about 0.15 s in all. A fixed seed keeps it the same on
+every run.
+"""
+
+import math
+import pathlib
+import random
+import struct
+import wave
+
+RATE = 44100
+LENGTH = 0.15
+SEED = 1880
+PEAK = 0.8
+OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "carta.wav"
+
+
+def envelope(t, attack, decay):
+    if t < 0:
+        return 0.0
+    return min(1.0, t / attack) * math.exp(-t / decay)
+
+
+def band_noise(noise, low_cut, high_cut):
+    """Noise between two corner frequencies, by a one-pole high-pass and a one-pole low-pass."""
+    hp = math.exp(-2 * math.pi * low_cut / RATE)
+    lp = 1 - math.exp(-2 * math.pi * high_cut / RATE)
+    out, prev_in, prev_hp, low = [], 0.0, 0.0, 0.0
+    for x in noise:
+        high = hp * (prev_hp + x - prev_in)
+        prev_in, prev_hp = x, high
+        low += lp * (high - low)
+        out.append(low)
+    return out
+
+
+def card_snap():
+    rng = random.Random(SEED)
+    count = int(RATE * LENGTH)
+    noise = [rng.uniform(-1, 1) for _ in range(count)]
+    snap = band_noise(noise, 1800, 7000)
+    slap = band_noise(noise[::-1], 120, 900)
+    samples = []
+    for i in range(count):
+        t = i / RATE
+        value = (1.0 * snap[i] * envelope(t, 0.0008, 0.009)
+                 + 1.6 * slap[i] * envelope(t - 0.012, 0.002, 0.022)
+                 + 0.25 * math.sin(2 * math.pi * 170 * t) * envelope(t - 0.012, 0.002, 0.014))
+        fade = min(1.0, (count - i) / (0.01 * RATE))
+        samples.append(value * fade)
+    scale = PEAK / max(abs(s) for s in samples)
+    return [round(s * scale * 32767) for s in samples]
+
+
+def main():
+    samples = card_snap()
+    with wave.open(str(OUT), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(struct.pack(f"<{len(samples)}h", *samples))
+
+
+if __name__ == "__main__":
+    main()
