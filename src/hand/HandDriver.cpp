@@ -18,8 +18,8 @@ constexpr int16_t kMazzoFinito = 22;    // posmazzo once the sixth deal is done
 constexpr float kPausaTurno = 1;
 constexpr float kPausaFineMano = 5;
 
-// The match panel at the right edge of the frame: its box from the edge and the centre's height, and where
-// its lines start.
+// The match panel at the right edge of the frame: its box from the edge and the centre's height,
+// and where its lines start.
 constexpr float kPannelloSinistra = 110, kPannelloDestra = 5;
 constexpr float kPannelloSopra = 30, kPannelloSotto = 50;
 constexpr float kTestoX = 105, kPuntiX = 100, kTestoSopra = 25;
@@ -47,8 +47,8 @@ void frmzerla::gioco() {
         if (posmazzo == kMazzoFinito) {
             // The deck is used up; its spot is cleared with a box of exactly the card's size.
             const auto y = static_cast<float>(mucchioY[turno]);
-            surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta, y + altezzacarta,
-                              hand::kVerdeTavolo);
+            surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta,
+                              y + altezzacarta, hand::kVerdeTavolo);
         }
     }
     finemano();
@@ -69,8 +69,8 @@ void frmzerla::iniziamano() {
     modZerla::ncarte = 0;
     modZerla::nzerle[1] = 0;
     modZerla::nzerle[2] = 0;
-    // From the second hand of a points match on, the panel shows the hand and the totals; otherwise every hand
-    // starts from nothing.
+    // From the second hand of a points match on, the panel shows the hand and the totals; otherwise
+    // every hand starts from nothing.
     if (modZerla::rigapunti >= 2 && modZerla::tipopartita != 0) {
         pannellopartita();
     } else {
@@ -86,11 +86,11 @@ void frmzerla::pannellopartita() {
     const float bordo = 2 * centroX;
     s.fillBox(bordo - kPannelloSinistra, centroY - kPannelloSopra, bordo - kPannelloDestra,
               centroY + kPannelloSotto, hand::kNero);
-    s.drawBox(bordo - kPannelloSinistra + 1, centroY - kPannelloSopra + 1, bordo - kPannelloDestra - 1,
-              centroY + kPannelloSotto - 1, hand::kGiallo);
+    s.drawBox(bordo - kPannelloSinistra + 1, centroY - kPannelloSopra + 1,
+              bordo - kPannelloDestra - 1, centroY + kPannelloSotto - 1, hand::kGiallo);
     s.setForeColor(hand::kBianco);
-    const auto righe =
-        zerla::matchPanelLines(modZerla::rigapunti, modZerla::puntigiocatore, modZerla::punticomputer);
+    const auto righe = zerla::matchPanelLines(modZerla::rigapunti, modZerla::puntigiocatore,
+                                              modZerla::punticomputer);
     s.currentX = bordo - kTestoX;
     s.currentY = centroY - kTestoSopra;
     s.printLine(righe[0]);
@@ -147,8 +147,8 @@ void frmzerla::avanzi() {
     // The take rises from the hand's last card played, wherever it lies.
     if (postiliberi != zerla::TableGrid::kCells) muovicarte();
 
-    // Cards still waiting beside the full grid follow, a take list at a time, each group rising from its first
-    // card.
+    // Cards still waiting beside the full grid follow, a take list at a time, each group rising
+    // from its first card.
     std::vector<int16_t> inattesa;
     inattesa.swap(carteinattesa);
     for (std::size_t da = 0; da < inattesa.size(); da += zerla::kMaxTakeList) {

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int16_t kGiocatore = 1;
-constexpr int16_t kUltimaGiocata = 28;  // posmazzo + giocate on the hand's 36th play
+constexpr int16_t kUltimaGiocata = 28;   // posmazzo + giocate on the hand's 36th play
 constexpr float kPassoVentaglio = 0.3f;  // each fanned card rises this part of a card's height
 constexpr float kPassoScorrimento = 2;
 constexpr float kPausaVentaglio = 1;
@@ -27,17 +27,19 @@ constexpr float kPausaLuce = 2;
 constexpr float kScostamentoCoperta = 2;  // the face-down pile lies this far below the played card
 constexpr float kMarginePulizia = 3;      // the spot's clearing box reaches this far below it
 
-// A card that stepped aside for a card laid on a full grid waits below the played-card spot, level with grid
-// row 3, two to a line; further lines lie a sweep step lower.
+// A card that stepped aside for a card laid on a full grid waits below the played-card spot, level
+// with grid row 3, two to a line; further lines lie a sweep step lower.
 constexpr int kInAttesaPerRiga = 2;
 constexpr int kRigaAttesa = 3;
 
 float attesaX(float centroX, float W, std::size_t i) {
-    return places::postogiocataX(centroX) + static_cast<float>(i % kInAttesaPerRiga) * (W + places::kGap);
+    return places::postogiocataX(centroX) +
+           static_cast<float>(i % kInAttesaPerRiga) * (W + places::kGap);
 }
 
 float attesaY(float tavoloY, float H, std::size_t i) {
-    return places::cellaY(tavoloY, H, kRigaAttesa) + static_cast<float>(i / kInAttesaPerRiga) * places::kPassoZerle;
+    return places::cellaY(tavoloY, H, kRigaAttesa) +
+           static_cast<float>(i / kInAttesaPerRiga) * places::kPassoZerle;
 }
 
 }  // namespace
@@ -66,21 +68,24 @@ void frmzerla::posacarta() {
     giocata.tag.clear();
 }
 
-// Twelve cards over ten ranks always hold a rank twice. The first card in grid order whose rank lies on the grid
-// again steps aside and waits in sight beside the grid, leaving its cell to the laid card: the grid keeps every
-// rank of the table, so the capture search, which sees only the grid, finds whatever the whole table offers.
-// The card comes back at the next take.
+// Twelve cards over ten ranks always hold a rank twice. The first card in grid order whose rank
+// lies on the grid again steps aside and waits in sight beside the grid, leaving its cell to the
+// laid card: the grid keeps every rank of the table, so the capture search, which sees only the
+// grid, finds whatever the whole table offers. The card comes back at the next take.
 void frmzerla::cedicella() {
     std::array<int, 10> perrango{};
     for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) ++perrango[zerla::rankDigit(tavolo(r, c))];
+        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
+            ++perrango[zerla::rankDigit(tavolo(r, c))];
+        }
     }
     for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
         for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
             const int16_t codice = tavolo(r, c);
             if (perrango[zerla::rankDigit(codice)] < 2) continue;
             const std::size_t i = carteinattesa.size();
-            disegnacarta(carta(codice), attesaX(centroX, larghezzacarta, i), attesaY(tavoloY, altezzacarta, i), true);
+            disegnacarta(carta(codice), attesaX(centroX, larghezzacarta, i),
+                         attesaY(tavoloY, altezzacarta, i), true);
             carteinattesa.push_back(codice);
             tavolo(r, c) = 0;
             return;
@@ -107,8 +112,8 @@ bool frmzerla::prendicarte() {
     ritardo(kPausaScorsa);
     disegnacarta(Mazzo, cartaX, cartaY + kScostamentoCoperta, false);
     ritardo(kPausaCoperta);
-    surface().fillBox(cartaX - 1, cartaY - 1, cartaX + larghezzacarta + 1, cartaY + altezzacarta + kMarginePulizia,
-                      hand::kVerdeTavolo);
+    surface().fillBox(cartaX - 1, cartaY - 1, cartaX + larghezzacarta + 1,
+                      cartaY + altezzacarta + kMarginePulizia, hand::kVerdeTavolo);
     const int32_t mucchio = mucchioY[turno];
     disegnacarta(Mazzo, places::kMucchioX, static_cast<float>(mucchio), false);
     Led.move(places::ledX(Led.width()), places::ledY(mucchio, altezzacarta, Led.height()));
@@ -123,11 +128,13 @@ bool frmzerla::prendicarte() {
     return true;
 }
 
-// The top card of the fan slides down onto the played card; a green strip wipes what it leaves behind.
+// The top card of the fan slides down onto the played card; a green strip wipes what it leaves
+// behind.
 void frmzerla::scorrimento() {
     platform::PictureBox& cima = carta(prese[numprese]);
     yscorre = places::arrotonda(cima.top());
-    // Each step waits for a tick of its own timer, so the step reaches the screen and events run meanwhile.
+    // Each step waits for a tick of its own timer, so the step reaches the screen and events run
+    // meanwhile.
     platform::Timer passo;
     int scatti = 0;
     passo.onTick = [&scatti] { ++scatti; };
@@ -161,21 +168,23 @@ void frmzerla::chiudimossa() {
     // The hand's last play never counts a sweep.
     if (postiliberi == zerla::TableGrid::kCells && posmazzo + giocate != kUltimaGiocata) {
         const int16_t k = ++modZerla::nzerle[turno];
-        disegnacarta(carta(cartagiocata), places::zerlaX(larghezzacarta), places::zerlaY(mucchioY[turno], turno, k),
-                     false);
+        disegnacarta(carta(cartagiocata), places::zerlaX(larghezzacarta),
+                     places::zerlaY(mucchioY[turno], turno, k), false);
     }
     prese.fill(0);
     numprese = 0;
 }
 
 void frmzerla::accoglicarte() {
-    // Every waiting card leaves its place: those that find a free cell go there, the others close up.
+    // Every waiting card leaves its place: those that find a free cell go there, the others close
+    // up.
     for (std::size_t i = 0; i < carteinattesa.size(); ++i) {
         cancellacarta(attesaX(centroX, larghezzacarta, i), attesaY(tavoloY, altezzacarta, i));
     }
     std::vector<int16_t> ancora;
     for (int16_t codice : carteinattesa) {
-        const std::optional<zerla::GridCell> cella = zerla::drawFreeCell(tavolo, platform::Random::next);
+        const std::optional<zerla::GridCell> cella =
+            zerla::drawFreeCell(tavolo, platform::Random::next);
         if (!cella) {
             ancora.push_back(codice);
             continue;

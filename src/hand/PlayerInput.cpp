@@ -40,18 +40,20 @@ void frmzerla::Form_MouseDown(int16_t, int16_t, float X, float Y) {
 }
 
 void frmzerla::giocacarta(float X, float Y) {
-    // A turn plays one card: a second click handled before the turn has seen the first one does nothing.
+    // A turn plays one card: a second click handled before the turn has seen the first one does
+    // nothing.
     if (cartagiocata != 0) return;
     posto = 0;
     for (int16_t i = 1; i <= kSlotMano; ++i) {
-        if (dentro(X, Y, places::manoX(centroX, larghezzacarta, i - 1), places::manoGiocatoreY(altezzacarta),
-                   larghezzacarta, altezzacarta)) {
+        if (dentro(X, Y, places::manoX(centroX, larghezzacarta, i - 1),
+                   places::manoGiocatoreY(altezzacarta), larghezzacarta, altezzacarta)) {
             posto = i;
         }
     }
     if (posto == 0 || manogiocata[posto] != 0) return;
     manogiocata[posto] = 1;
-    // The deal gave the player's slots 1, 2 and 3 the deck positions posmazzo - 2, - 1 and posmazzo.
+    // The deal gave the player's slots 1, 2 and 3 the deck positions posmazzo - 2, - 1 and
+    // posmazzo.
     cartagiocata = modZerla::cartemazzo[posmazzo + posto - kSlotMano];
     valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
     MMCw.command("Play");
@@ -60,22 +62,28 @@ void frmzerla::giocacarta(float X, float Y) {
     cartaX = giocata.left();
     cartaY = giocata.top();
     cancellacarta(cartaX, cartaY);
-    disegnacarta(giocata, places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta), true);
+    disegnacarta(giocata, places::postogiocataX(centroX),
+                 places::postogiocataY(centroY, altezzacarta), true);
 }
 
 void frmzerla::segnacarta(float X, float Y) {
     // A cell's share is its card with the gaps to its right and below it.
     riga = std::floor((Y - tavoloY) / (altezzacarta + places::kGap)) + 1;
     colonna = std::floor((X - tavoloX) / (larghezzacarta + places::kGap)) + 1;
-    if (riga < 1 || riga > zerla::TableGrid::kRows || colonna < 1 || colonna > zerla::TableGrid::kCols) return;
+    if (riga < 1 || riga > zerla::TableGrid::kRows || colonna < 1 ||
+        colonna > zerla::TableGrid::kCols) {
+        return;
+    }
     const int16_t c = tavolo(static_cast<int>(riga), static_cast<int>(colonna));
-    // Only a click on the card itself marks it: an empty cell, or another picture lying over a cell's share
-    // (the played card, with large cards), marks nothing.
+    // Only a click on the card itself marks it: an empty cell, or another picture lying over a
+    // cell's share (the played card, with large cards), marks nothing.
     if (c == 0) return;
     platform::PictureBox& segnata = carta(c);
     cartaX = segnata.left();
     cartaY = segnata.top();
-    if (!(cartaX <= X && X <= cartaX + larghezzacarta && cartaY <= Y && Y <= cartaY + altezzacarta)) return;
+    const bool sullacarta =
+        cartaX <= X && X <= cartaX + larghezzacarta && cartaY <= Y && Y <= cartaY + altezzacarta;
+    if (!sullacarta) return;
     if (segnata.tag == hand::kSegno) {
         // Painted whole again, the card loses its frame with its mark.
         segnata.tag.clear();

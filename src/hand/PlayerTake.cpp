@@ -16,16 +16,18 @@ constexpr float kPausaDecisa = 1;
 void frmzerla::verifica() {
     combina();
     if (presapossibile != 0) {
-        // Taking is compulsory: the wait ends only with a legal take marked. The list accepted is the one
-        // collected before the last run of events, and only if that run left the marks exactly as they were
-        // (not merely as many), so the cards taken are always the cards marked and framed.
+        // Taking is compulsory: the wait ends only with a legal take marked. The list accepted is
+        // the one collected before the last run of events, and only if that run left the marks
+        // exactly as they were (not merely as many), so the cards taken are always the cards marked
+        // and framed.
         for (;;) {
             const std::vector<int16_t> raccolte = cartesegnate();
             elencaprese(raccolte);
             somma = zerla::sumOfValues(raccolte);
             fase = kFaseSelezione;
             const bool legale = zerla::acceptsTake(cartauguale, valoregiocata, raccolte);
-            // Asleep on the event queue until the player changes a mark, or for one run when the take is legal.
+            // Asleep on the event queue until the player changes a mark, or for one run when the
+            // take is legal.
             platform::EventWait::until([&] { return legale || cartesegnate() != raccolte; });
             if (legale && cartesegnate() == raccolte) break;
         }

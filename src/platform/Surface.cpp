@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -52,7 +53,7 @@ void Surface::drawLine(float x1, float y1, float x2, float y2, Color c) {
     p.setPen(QPen(toQColor(c), 0));
     p.drawLine(QPointF(std::floor(deviceX(x1)) + 0.5, std::floor(deviceY(y1)) + 0.5),
                QPointF(std::floor(deviceX(x2)) + 0.5, std::floor(deviceY(y2)) + 0.5));
-    update();
+    touched(deviceBox(x1, y1, x2, y2));
 }
 
 void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
@@ -63,13 +64,14 @@ void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), q);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), q);
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), q);
-    update();
+    touched(r);
 }
 
 void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) {
+    const QRect r = deviceBox(x1, y1, x2, y2);
     QPainter p(&image_);
-    p.fillRect(deviceBox(x1, y1, x2, y2), toQColor(c));
-    update();
+    p.fillRect(r, toQColor(c));
+    touched(r);
 }
 
 void Surface::paintPicture(const Picture& picture, float x, float y, float w, float h) {
@@ -81,7 +83,7 @@ void Surface::paintPicture(const Picture& picture, float x, float y, float w, fl
     if (rendered.isNull()) return;
     QPainter p(&image_);
     p.drawImage(QPoint(l, t), rendered);
-    update();
+    touched(QRect(l, t, rendered.width(), rendered.height()));
 }
 
 Color Surface::pointColor(float x, float y) const {
@@ -96,16 +98,27 @@ void Surface::printLine(const std::string& text) {
     p.setFont(font());
     p.setPen(toQColor(foreColor_));
     const QFontMetricsF m(font(), &image_);
-    p.drawText(QPointF(deviceX(currentX), deviceY(currentY) + m.ascent()), QString::fromStdString(text));
+    const QString line = QString::fromStdString(text);
+    const QPointF at(deviceX(currentX), deviceY(currentY));
+    p.drawText(QPointF(at.x(), at.y() + m.ascent()), line);
+    touched(QRectF(at, QSizeF(m.horizontalAdvance(line), m.height())).toAlignedRect());
     currentX = 0;
     currentY += static_cast<float>(m.height() / (pxPerUnitY_ * dpr_));
-    update();
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+void Surface::touched(const QRect& deviceRect) {
+    // Only what changed goes to the screen: a slide repaints a card's strip, not the whole window.
+    update(QRectF(QRectF(deviceRect).topLeft() / dpr_, QRectF(deviceRect).size() / dpr_)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
+}
+
+void Surface::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     // The image holds device pixels; drawn over the widget's logical size it lands on them one to one.
-    p.drawImage(QRectF(0, 0, width(), height()), image_);
+    const QRectF target = QRectF(e->rect()).intersected(QRectF(0, 0, width(), height()));
+    const QRectF source(target.topLeft() * dpr_, target.size() * dpr_);
+    p.drawImage(target, image_, source);
 }
 
 void Surface::resizeEvent(QResizeEvent*) { resizeImage(); }

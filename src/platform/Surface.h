@@ -60,6 +60,7 @@ private:
     double deviceY(float y) const;
     QRect deviceBox(float x1, float y1, float x2, float y2) const;
     void resizeImage();
+    void touched(const QRect& deviceRect);
 
     QImage image_;
     qreal dpr_ = 1.0;

@@ -69,22 +69,20 @@ void frmzerla::defineControls() {
     Mazzo.setPicture(dorsoCarta);
     Mazzo.setDesignTwips(3360, 120, 1440, 2295);
 
-    const platform::Picture verde = platform::Picture::load(":/pictures/verde.svg");
-    const platform::Picture rosso = platform::Picture::load(":/pictures/rosso.svg");
-    for (int16_t i = 0; i <= 1; ++i) {
-        auto& v = Verde.add(std::make_unique<platform::PictureBox>(*this, "Verde", i));
-        v.setPicture(verde);
-        v.setDesignTwips(12000, 9000 - 7500 * i, 480, 480);
-        v.onClick = [this](int16_t index) { Verde_Click(index); };
-        v.setVisible(true);
-    }
-    for (int16_t i = 0; i <= 1; ++i) {
-        auto& r = Rosso.add(std::make_unique<platform::PictureBox>(*this, "Rosso", i));
-        r.setPicture(rosso);
-        r.setDesignTwips(12000, 9000 - 7500 * i, 480, 480);
-        r.onClick = [this](int16_t index) { Rosso_Click(index); };
-        r.setVisible(true);
-    }
+    // The two lamps of a side stand on one spot; the one brought to the front shows.
+    auto lampade = [this](platform::ControlArray<platform::PictureBox>& lampada, const char* nome, const char* file,
+                          void (frmzerla::*click)(int16_t)) {
+        const platform::Picture figura = platform::Picture::load(file);
+        for (int16_t i = 0; i <= 1; ++i) {
+            auto& l = lampada.add(std::make_unique<platform::PictureBox>(*this, nome, i));
+            l.setPicture(figura);
+            l.setDesignTwips(12000, 9000 - 7500 * i, 480, 480);
+            l.onClick = [this, click](int16_t index) { (this->*click)(index); };
+            l.setVisible(true);
+        }
+    };
+    lampade(Verde, "Verde", ":/pictures/verde.svg", &frmzerla::Verde_Click);
+    lampade(Rosso, "Rosso", ":/pictures/rosso.svg", &frmzerla::Rosso_Click);
     Led.setPicture(platform::Picture::load(":/pictures/led.svg"));
     Led.setDesignTwips(1200, 9600, 195, 195);
 
