@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/EventWait.h"
 #include "platform/Form.h"
@@ -45,11 +47,17 @@ void idleWait() {
 }
 
 void wipe(Window& w) {
-    QElapsedTimer t;
-    t.start();
-    modZerla::colorasfondo(w, 0x7000);
-    std::printf("wipe of a %dx%d window: %.2f ms (goal under 20 ms)\n", w.surface().width(), w.surface().height(),
-                t.nsecsElapsed() / 1e6);
+    // The median of a few wipes, so a busy machine does not decide the figure.
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        modZerla::colorasfondo(w, i % 2 ? 0x7000 : 0xF5AAA0);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("wipe of a %dx%d window: %.2f ms, median of %zu (goal under 20 ms)\n", w.surface().width(),
+                w.surface().height(), ms[ms.size() / 2], ms.size());
 }
 
 void paintCards(Window& w) {

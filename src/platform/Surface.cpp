@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Picture.h"
@@ -49,11 +50,28 @@ void Surface::setBackColor(Color c) {
 }
 
 void Surface::drawLine(float x1, float y1, float x2, float y2, Color c) {
+    const QRect r = deviceBox(x1, y1, x2, y2);
+    if (r.width() == 1 || r.height() == 1) {
+        // Straight lines are the wipe's sweep: hundreds at a time, so they skip the painter.
+        fillDevice(r, c);
+        return;
+    }
     QPainter p(&image_);
     p.setPen(QPen(toQColor(c), 0));
     p.drawLine(QPointF(std::floor(deviceX(x1)) + 0.5, std::floor(deviceY(y1)) + 0.5),
                QPointF(std::floor(deviceX(x2)) + 0.5, std::floor(deviceY(y2)) + 0.5));
-    touched(deviceBox(x1, y1, x2, y2));
+    touched(r);
+}
+
+void Surface::fillDevice(const QRect& r, Color c) {
+    const QRect clipped = r.intersected(image_.rect());
+    if (clipped.isEmpty()) return;
+    const QRgb rgb = toQColor(c).rgb();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+    }
+    touched(clipped);
 }
 
 void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
@@ -68,10 +86,7 @@ void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
 }
 
 void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) {
-    const QRect r = deviceBox(x1, y1, x2, y2);
-    QPainter p(&image_);
-    p.fillRect(r, toQColor(c));
-    touched(r);
+    fillDevice(deviceBox(x1, y1, x2, y2), c);
 }
 
 void Surface::paintPicture(const Picture& picture, float x, float y, float w, float h) {
@@ -107,13 +122,18 @@ void Surface::printLine(const std::string& text) {
 }
 
 void Surface::touched(const QRect& deviceRect) {
-    // Only what changed goes to the screen: a slide repaints a card's strip, not the whole window.
-    update(QRectF(QRectF(deviceRect).topLeft() / dpr_, QRectF(deviceRect).size() / dpr_)
-               .toAlignedRect()
-               .adjusted(-1, -1, 1, 1));
+    // Only what changed goes to the screen: a slide repaints a card's strip, not the whole window. The changes
+    // until the next paint are kept as one box, which stays cheap however many drawings come in between.
+    const QRect r = QRectF(QRectF(deviceRect).topLeft() / dpr_, QRectF(deviceRect).size() / dpr_)
+                        .toAlignedRect()
+                        .adjusted(-1, -1, 1, 1);
+    if (dirty_.contains(r)) return;
+    dirty_ = dirty_.united(r);
+    update(dirty_);
 }
 
 void Surface::paintEvent(QPaintEvent* e) {
+    dirty_ = QRect();
     QPainter p(this);
     // The image holds device pixels; drawn over the widget's logical size it lands on them one to one.
     const QRectF target = QRectF(e->rect()).intersected(QRectF(0, 0, width(), height()));

@@ -61,9 +61,11 @@ private:
     QRect deviceBox(float x1, float y1, float x2, float y2) const;
     void resizeImage();
     void touched(const QRect& deviceRect);
+    void fillDevice(const QRect& deviceRect, Color c);
 
     QImage image_;
     qreal dpr_ = 1.0;
+    QRect dirty_;
     float pxPerUnitX_ = 1.0f;
     float pxPerUnitY_ = 1.0f;
     Color backColor_ = 0xFFFFFF;
