@@ -102,30 +102,29 @@ void frmzerla::pannellopartita() {
 }
 
 void frmzerla::turnogiocatore() {
-    turno = kGiocatore;
-    cartagiocata = 0;
-    valoregiocata = 0;
-    numprese = 0;
-    somma = 0;
-    Verde(0).bringToFront();
-    Rosso(1).bringToFront();
+    iniziaturno(kGiocatore);
     gioco1();
     verifica();
     muovicarte();
 }
 
 void frmzerla::turnocomputer() {
-    turno = kComputer;
-    cartagiocata = 0;
-    valoregiocata = 0;
-    numprese = 0;
-    somma = 0;
-    Verde(1).bringToFront();
-    Rosso(0).bringToFront();
+    iniziaturno(kComputer);
     ritardo(kPausaTurno);
     gioco2();
     ++giocate;
     muovicarte();
+}
+
+// A turn starts with an empty move and the side to move shown green, the other red.
+void frmzerla::iniziaturno(int16_t lato) {
+    turno = lato;
+    cartagiocata = 0;
+    valoregiocata = 0;
+    numprese = 0;
+    somma = 0;
+    Verde(lato - 1).bringToFront();
+    Rosso(2 - lato).bringToFront();
 }
 
 void frmzerla::finemano() {

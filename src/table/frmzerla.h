@@ -73,6 +73,7 @@ public:
     void iniziamano();
     void pannellopartita();
     void turnogiocatore();
+    void iniziaturno(int16_t lato);
     void turnocomputer();
     void finemano();
     // The cards still on the table go to the side that took last.
