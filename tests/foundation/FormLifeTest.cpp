@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/EventWait.h"
+#include "support/Settle.h"
 #include "TestForm.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/PictureBox.h"
+#include "support/Settle.h"
 #include "TestForm.h"
 
 namespace {

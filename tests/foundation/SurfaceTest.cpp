@@ -1,11 +1,13 @@
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <fstream>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "TestForm.h"
 #include "platform/Picture.h"
 #include "shared/modZerla.h"
-#include "TestForm.h"
+#include "support/MousePress.h"
+#include "support/Settle.h"
+#include "support/SolidPicture.h"
 
 namespace {
 
@@ -39,10 +41,7 @@ TEST(Surface, BoxesCoverBothCornerPointsAndReadBackExactly) {
 
 TEST(Surface, APicturePaintedStretchedReadsBackItsOwnColour) {
     QTemporaryDir dir;
-    const std::string path = (dir.path() + "/solid.svg").toStdString();
-    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' viewBox='0 0 10 20'>"
-                           "<rect width='10' height='20' fill='#123456'/></svg>";
-    const platform::Picture picture = platform::Picture::load(path);
+    const platform::Picture picture = solidPicture(dir.filePath("solid.svg"), 0x563412, QSize(10, 20));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.naturalSize(), QSize(10, 20));
 
@@ -101,9 +100,7 @@ TEST(Surface, MouseDownArrivesInFrameUnitsWithButtonAndShift) {
         gotButton = b, gotShift = sh, gotX = x, gotY = y;
     };
     const QPointF at(t.s.width() / 2.0, t.s.height() / 4.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, t.s.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::ShiftModifier | Qt::ControlModifier);
-    QApplication::sendEvent(&t.s, &press);
+    pressMouse(t.s, at, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_NEAR(gotX, 400, 0.01);
     EXPECT_NEAR(gotY, 150, 0.01);
     EXPECT_EQ(gotButton, 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QApplication>
+#include <functional>
 
 #include "platform/Form.h"
 #include "shared/FrameScaling.h"
@@ -25,7 +25,3 @@ protected:
         if (duringActivation) duringActivation();
     }
 };
-
-inline void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <algorithm>
 
+#include "HandPlayer.h"
 #include "HandRecount.h"
 #include "PlayTable.h"
-#include "ScriptedPlayer.h"
 #include "TakeOracle.h"
 #include "hand/TablePlaces.h"
 #include "platform/Random.h"
 #include "shared/modZerla.h"
+#include "support/Settle.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct WholeHands : PlayTable {
 
     // A hand as the activation plays it: the shuffle, the first deal, then the driver. `stackDeck`
     // may arrange the deck after the shuffle.
-    HandRecount playHand(int hand, uint8_t dealer, ScriptedPlayer::Style style,
+    HandRecount playHand(int hand, uint8_t dealer, HandPlayer::Style style,
                          const std::function<void()>& stackDeck = {});
     void checkHand(const HandRecount& recount, uint8_t dealer);
     // At every pause: a take list of a play holds exactly the cards marked on the table.
@@ -57,11 +57,11 @@ void WholeHands::checkTakeList() {
     }
 }
 
-HandRecount WholeHands::playHand(int hand, uint8_t dealer, ScriptedPlayer::Style style,
+HandRecount WholeHands::playHand(int hand, uint8_t dealer, HandPlayer::Style style,
                                  const std::function<void()>& stackDeck) {
     platform::Random::fixSeed(1000 + hand);
     modZerla::mazziere = dealer;
-    ScriptedPlayer player(
+    HandPlayer player(
         table, [this](float x, float y) { click(x, y); }, style, hand);
     HandRecount recount(table);
     onPause = [&](int32_t ms) {
@@ -79,7 +79,7 @@ HandRecount WholeHands::playHand(int hand, uint8_t dealer, ScriptedPlayer::Style
     onPause = nullptr;
     recount.finish();
     // The score window's showing runs before the next hand is laid.
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    settle(3);
 
     secondClicks += player.secondClicks;
     wrongSetsHeld += player.wrongSetsHeld;
@@ -128,7 +128,7 @@ TEST_F(WholeHands, ScriptedHandsAgainstTheComputerKeepEveryCardAndCountEveryPoin
         SCOPED_TRACE("hand " + std::to_string(hand));
         const auto dealer = static_cast<uint8_t>(hand % 2 + 1);
         const HandRecount recount =
-            playHand(hand, dealer, static_cast<ScriptedPlayer::Style>(hand % 3));
+            playHand(hand, dealer, static_cast<HandPlayer::Style>(hand % 3));
         checkHand(recount, dealer);
         if (HasFailure()) break;
     }
@@ -172,7 +172,7 @@ TEST_F(WholeHands, AHandWhoseGridFillsUpLaysTheThirteenthCardAndLosesNone) {
                                places::cellaY(table.tavoloY, table.altezzacarta, 2), true);
         }
     };
-    const HandRecount recount = playHand(0, 2, ScriptedPlayer::Style::Layer, stack);
+    const HandRecount recount = playHand(0, 2, HandPlayer::Style::Layer, stack);
     checkHand(recount, 2);
     ASSERT_GE(recount.plays.size(), 9u);
     EXPECT_EQ(recount.plays[8].code, 1) << "the ace is the 9th play";

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "HandTable.h"
-#include "SoundFiles.h"
 #include "hand/rules/Card.h"
 #include "platform/Random.h"
+#include "support/SoundFiles.h"
+#include "support/WriteFile.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ TEST_F(ComputerPlayer, PlaysTheFirstCardThatTakesElseLaysACardTheSevensRuleAllow
 }
 
 TEST_F(ComputerPlayer, EveryCardPlayedSounds) {
-    const std::string sound = folder_.filePath("carta.wav").toStdString();
-    sound_files::writeCardSound(sound);
-    table.MMCw.setFileName(sound);
+    const QString sound = folder_.filePath("carta.wav");
+    writeFile(sound, sound_files::levelWave(2, 4000));  // long enough to be still sounding when the test looks
+    table.MMCw.setFileName(sound.toStdString());
     table.MMCw.command("Open");
     ASSERT_EQ(Mix_Playing(-1), 0);
     prepare({}, {7, 17, 4});

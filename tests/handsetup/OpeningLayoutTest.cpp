@@ -3,8 +3,9 @@
 #include <numeric>
 
 #include "HandTable.h"
-#include "SoundFiles.h"
 #include "shared/modZerla.h"
+#include "support/SoundFiles.h"
+#include "support/WriteFile.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ TEST_F(OpeningLayout, PilesRowRoundsToTheNearestUnit) {
 }
 
 TEST_F(OpeningLayout, AsksTheMusicToPlayEvenWithMusicOff) {
-    const std::string song = folder_.filePath("song.mid").toStdString();
-    sound_files::writeSong(song);
+    const QString song = folder_.filePath("song.mid");
+    writeFile(song, sound_files::song({60}, 4));  // long enough to be still playing when the test looks
     table.canzone = 0;
-    table.MMC1.setFileName(song);
+    table.MMC1.setFileName(song.toStdString());
     table.MMC1.command("Open");
     ASSERT_EQ(Mix_PlayingMusic(), 0);
     modZerla::mazziere = 2;

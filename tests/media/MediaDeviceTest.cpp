@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "DiskAudio.h"
-#include "MediaFiles.h"
 #include "MediaTestApp.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/MediaDevice.h"
+#include "support/SoundFiles.h"
+#include "support/WriteFile.h"
 
 namespace {
 
@@ -59,9 +60,11 @@ class MediaDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(platform::AudioSystem::ready());
-        media_files::write(path("song.mid"), media_files::shortSong());
-        media_files::write(path("other.mid"), media_files::shortSong());
-        media_files::write(path("card.wav"), media_files::levelWav(kCardSeconds, kCardLevel));
+        // Four loud notes of a quarter of a second each.
+        const QByteArray song = sound_files::song({60, 64, 67, 72}, 0.25);
+        writeFile(path("song.mid"), song);
+        writeFile(path("other.mid"), song);
+        writeFile(path("card.wav"), sound_files::levelWave(kCardSeconds, kCardLevel));
     }
 
     QString path(const char* name) const { return folder_.filePath(name); }
@@ -230,7 +233,7 @@ class UnplayableTest : public MediaDeviceTest,
 
 TEST_P(UnplayableTest, StaysSilentAndReportsNothing) {
     const UnplayableCase& unplayable = GetParam();
-    if (unplayable.content) media_files::write(path(unplayable.fileName), *unplayable.content);
+    if (unplayable.content) writeFile(path(unplayable.fileName), *unplayable.content);
     const auto media = device(unplayable.kind, unplayable.fileName);
     const qint64 start = disk_audio::position();
     for (const std::string& command : unplayable.commands) media->command(command);

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "MediaFiles.h"
 #include "MediaTestApp.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/MediaDevice.h"
+#include "support/SoundFiles.h"
+#include "support/WriteFile.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST(MutedMediaDevice, AcceptsEveryCommandInSilence) {
     QTemporaryDir folder;
     const QString song = folder.filePath("song.mid");
     const QString card = folder.filePath("card.wav");
-    media_files::write(song, media_files::shortSong());
-    media_files::write(card, media_files::levelWav(0.3, 8000));
+    writeFile(song, sound_files::song({60, 64, 67, 72}, 0.25));
+    writeFile(card, sound_files::levelWave(0.3, 8000));
 
     EXPECT_FALSE(platform::AudioSystem::ready());
     std::vector<std::int16_t> codes;

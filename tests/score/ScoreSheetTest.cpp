@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QEvent>
-#include <QMouseEvent>
 
 #include "ScoreWindowFixture.h"
+#include "support/MousePress.h"
 
 namespace {
 
@@ -130,10 +131,7 @@ TEST_F(ScoreWindowTest, OnlyTheShowingAtTheEndOfAHandScoresIt) {
     settle();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&score, &activate);
-    const QPointF point(200, 400);
-    QMouseEvent press(QEvent::MouseButtonPress, point, score.surface().mapToGlobal(point),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&score.surface(), &press);
+    pressMouse(score.surface(), QPointF(200, 400));
     settle();
 
     EXPECT_EQ(describeSheet(score), scored);

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "score/frmscore.h"
 #include "shared/modZerla.h"
+#include "support/MatchVariables.h"
+#include "support/Settle.h"
 #include "table/frmzerla.h"
 
 // The table window without its hand play: the score window's tests count its showings and see its
@@ -43,10 +44,6 @@ constexpr Tally kEvenWithSweeps = {20, 5, 1, 2, 0, 0};
 // The computer takes every category and one sweep: 5 to the computer.
 constexpr Tally kComputerTakesAll = {15, 3, 0, 1, 0, 2};
 
-inline void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 class ScoreWindowTest : public ::testing::Test {
 protected:
     ScoreWindowTest() {
@@ -55,12 +52,8 @@ protected:
     }
 
     void SetUp() override {
-        modZerla::tipopartita = 0;
-        modZerla::puntigiocatore = 0;
-        modZerla::punticomputer = 0;
-        modZerla::rigapunti = 0;
+        resetMatchVariables();
         modZerla::mazziere = 2;
-        modZerla::manoincorso = false;
         for (auto& lato : modZerla::settanta) lato = {11, 11, 11, 11, 11};
     }
 

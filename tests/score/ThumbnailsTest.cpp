@@ -1,8 +1,8 @@
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "ScoreWindowFixture.h"
 #include "platform/Picture.h"
+#include "support/SolidPicture.h"
 
 namespace {
 
@@ -22,14 +22,12 @@ const Thumbnail kThumbnails[] = {
 TEST_F(ScoreWindowTest, ThumbnailsShowEachSidesPrimieraCardsFromTheTablesFaces) {
     // A picture of its own for every face, so that each thumbnail can tell which face it was given.
     QTemporaryDir folder;
-    const QString path = folder.filePath("face.svg");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="186">)"
-               R"(<rect width="100" height="186"/></svg>)");
-    file.close();
-    for (int16_t n = 1; n <= 40; ++n)
-        table.carta(n).setPicture(platform::Picture::load(path.toStdString()));
+    for (int16_t n = 1; n <= 40; ++n) {
+        const platform::Picture face =
+            solidPicture(folder.filePath(QString("face-%1.svg").arg(n)), 0x000000, QSize(100, 186));
+        ASSERT_FALSE(face.isNull());
+        table.carta(n).setPicture(face);
+    }
 
     for (const Thumbnail& t : kThumbnails) modZerla::settanta[t.lato][t.seme] = t.posizione;
     endHand(kPlayerTakesAll);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <fstream>
 #include <set>
 
 #include "SongTable.h"
 #include "platform/Picture.h"
+#include "support/SolidPicture.h"
 
 namespace {
 
@@ -16,10 +16,7 @@ constexpr platform::Color kAround = 0x00FFFF;  // painted around the frame's are
 
 // The frame picture replaced by one plain colour, so that every point it covers reads back as it.
 platform::Picture plainPicture(const QTemporaryDir& dir) {
-    const std::string path = dir.filePath("plain.svg").toStdString();
-    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='195' height='145'>"
-                           "<rect width='195' height='145' fill='#804020'/></svg>";
-    return platform::Picture::load(path);
+    return solidPicture(dir.filePath("plain.svg"), kFrameColour, QSize(195, 145));
 }
 
 struct FrameArea {

@@ -10,22 +10,12 @@
 #include "SongTable.h"
 #include "platform/EventWait.h"
 #include "platform/media/AudioSystem.h"
+#include "support/SoundFiles.h"
 
 namespace {
 
-// A General MIDI song of one track: a piano plays three loud notes of half a second each.
-std::string tinySong() {
-    std::string track("\x00\xC0\x00", 3);  // piano
-    for (const char key : {60, 64, 67}) {
-        // On at once and loud, off a beat (96 ticks, half a second) later.
-        track += std::string{'\x00', '\x90', key, '\x7F'};
-        track += std::string{'\x60', '\x80', key, '\x40'};
-    }
-    track += std::string("\x00\xFF\x2F\x00", 4);  // end of track
-    const auto size = static_cast<char>(track.size());
-    return std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14) + "MTrk" +
-           std::string{'\x00', '\x00', '\x00', size} + track;
-}
+// A piano plays three loud notes of half a second each.
+std::string tinySong() { return sound_files::song({60, 64, 67}, 0.5).toStdString(); }
 
 // What SDL's disk driver has written so far: every sample the mixer played, 16-bit, interleaved.
 QByteArray recorded() {

@@ -9,6 +9,7 @@
 #include "support/GameFolder.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
+#include "support/Settle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     game_folder::addSettings(room, " 2 \r\n 1 \r\n 60 \r\n");
     ScriptedPlayer player(room);
     const auto save = [&](const char* name) {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        settle();
         room.table.grab().save(out.filePath(name));
         std::printf("%s\n", qPrintable(out.filePath(name)));
     };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QScreen>
 
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
+#include "support/Settle.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(OnAnXServer, TheTableFillsTheScreenAndShowsTheChooser) {
     QColor panel, go, option;
     player.choices = {0};
     player.atChooser = [&] {
-        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        settle(10);
         window = t.frameGeometry();
         screen = t.screen()->geometry();
         // What the screen shows at points of the frame, read back from the X server.

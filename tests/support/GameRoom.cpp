@@ -4,23 +4,19 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include "MatchVariables.h"
+#include "WriteFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Program.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
-#include "shared/modZerla.h"
 
 GameRoom::Setup::Setup(const QTemporaryDir& folder, std::uint64_t seed, GameRoom& room) {
     platform::Program::setFolder(folder.path().toStdString());
     platform::Random::fixSeed(seed);
     platform::Timer::setInstantTicks(true, [&room](int32_t ms) { room.pauses.push_back(ms); });
     platform::MessageBox::setHandler([&room](const std::string& text) { room.messages.push_back(text); });
-    modZerla::tipopartita = 0;
-    modZerla::puntigiocatore = 0;
-    modZerla::punticomputer = 0;
-    modZerla::rigapunti = 0;
-    modZerla::mazziere = 0;
-    modZerla::manoincorso = false;
+    resetMatchVariables();
 }
 
 GameRoom::GameRoom(std::uint64_t seed) : setup_(folder_, seed, *this) {
@@ -37,10 +33,7 @@ GameRoom::~GameRoom() {
 
 QString GameRoom::path(const QString& name) const { return folder_.filePath(name); }
 
-void GameRoom::write(const QString& name, const QByteArray& bytes) const {
-    QFile file(path(name));
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
+void GameRoom::write(const QString& name, const QByteArray& bytes) const { writeFile(path(name), bytes); }
 
 QByteArray GameRoom::read(const QString& name) const {
     QFile file(path(name));

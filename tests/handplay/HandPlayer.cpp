@@ -1,4 +1,4 @@
-#include "ScriptedPlayer.h"
+#include "HandPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@ namespace {
 constexpr int kMostTicksMarking = 1000;
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(frmzerla& table, std::function<void(float, float)> click,
-                               Style style, unsigned seed)
+HandPlayer::HandPlayer(frmzerla& table, std::function<void(float, float)> click, Style style,
+                       unsigned seed)
     : t_(table), click_(std::move(click)), style_(style), rng_(seed) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 
-void ScriptedPlayer::tick() {
+void HandPlayer::tick() {
     if (t_.fase == "gioco1" && t_.cartagiocata == 0) {
         playCard();
     } else if (t_.fase == "selezione") {
@@ -29,7 +29,7 @@ void ScriptedPlayer::tick() {
     }
 }
 
-std::vector<int16_t> ScriptedPlayer::gridCards() const {
+std::vector<int16_t> HandPlayer::gridCards() const {
     std::vector<int16_t> cards;
     for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
         for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
@@ -39,7 +39,7 @@ std::vector<int16_t> ScriptedPlayer::gridCards() const {
     return cards;
 }
 
-void ScriptedPlayer::playCard() {
+void HandPlayer::playCard() {
     std::vector<int16_t> unplayed;
     for (int16_t s = 1; s <= 3; ++s) {
         if (t_.manogiocata[s] == 0) unplayed.push_back(s);
@@ -79,7 +79,7 @@ void ScriptedPlayer::playCard() {
     }
 }
 
-void ScriptedPlayer::plan() {
+void HandPlayer::plan() {
     plannedFor_ = t_.cartagiocata;
     steps_.clear();
     swappedTo_.clear();
@@ -121,7 +121,7 @@ void ScriptedPlayer::plan() {
     if (swappedTo_.empty()) steps_.back().inOneRun = rng_() % 2 == 0;
 }
 
-void ScriptedPlayer::markStep() {
+void HandPlayer::markStep() {
     checkFrames();
     if (plannedFor_ != t_.cartagiocata) {
         plan();
@@ -160,12 +160,12 @@ void ScriptedPlayer::markStep() {
     for (int16_t card : toggles) clickCard(card);
 }
 
-void ScriptedPlayer::clickCard(int16_t code) {
+void HandPlayer::clickCard(int16_t code) {
     const platform::PictureBox& holder = t_.carta(code);
     click_(holder.left() + t_.larghezzacarta / 2, holder.top() + t_.altezzacarta / 2);
 }
 
-void ScriptedPlayer::checkFrames() const {
+void HandPlayer::checkFrames() const {
     for (int16_t card : gridCards()) {
         const platform::PictureBox& holder = t_.carta(card);
         const bool marked = holder.tag == "SEL";
@@ -175,7 +175,7 @@ void ScriptedPlayer::checkFrames() const {
     }
 }
 
-void ScriptedPlayer::atPause() {
+void HandPlayer::atPause() {
     if (swappedTo_.empty() || t_.turno != 1 || !t_.fase.empty() || t_.numprese == 0) return;
     const std::vector<int16_t> taken(t_.prese.begin() + 1, t_.prese.begin() + 1 + t_.numprese);
     if (taken == swappedTo_) ++swapsTaken;

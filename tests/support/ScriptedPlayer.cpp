@@ -1,11 +1,10 @@
 #include "ScriptedPlayer.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <cstdio>
 #include <cstdlib>
 
 #include "GameRoom.h"
+#include "MousePress.h"
 #include "hand/HandLook.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/CaptureSearch.h"
@@ -24,12 +23,7 @@ ScriptedPlayer::ScriptedPlayer(GameRoom& room) : room_(room), stall_(kStall) {
     timer_.start();
 }
 
-void ScriptedPlayer::clickTable(float x, float y) {
-    platform::Surface& s = room_.table.surface();
-    const QPointF at(x * s.pixelsPerUnitX(), y * s.pixelsPerUnitY());
-    QMouseEvent press(QEvent::MouseButtonPress, at, s.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&s, &press);
-}
+void ScriptedPlayer::clickTable(float x, float y) { pressInFrame(room_.table.surface(), x, y); }
 
 void ScriptedPlayer::look() {
     if (looking_ || done_) return;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+// The main of every test that opens windows: one application object for the whole run, as the program has.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

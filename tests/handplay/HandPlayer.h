@@ -13,7 +13,7 @@ class frmzerla;
 // hand card when the turn asks for one, then table cards one at a time until the take is legal.
 // Sometimes it clicks a second hand card in the same run, marks a wrong set first, or swaps a legal
 // set for another in one run.
-class ScriptedPlayer {
+class HandPlayer {
 public:
     enum class Style {
         Random,   // any card, any legal take
@@ -21,8 +21,7 @@ public:
         Sweeper,  // the largest take, so the table empties
     };
 
-    ScriptedPlayer(frmzerla& table, std::function<void(float, float)> click, Style style,
-                   unsigned seed);
+    HandPlayer(frmzerla& table, std::function<void(float, float)> click, Style style, unsigned seed);
 
     void start() { timer_.start(0); }
     void stop() { timer_.stop(); }
