@@ -63,12 +63,12 @@ public:
     void avviamusica();
     // The hand's tally at its end: the player's cards, Denari and settebello, elencocarte, then calcsettanta.
     void contamano();
-    // --- hand/ helpers (first half) ---
+    // --- Hand play: the computer's hand and the marks ---
     // The computer's hand read back from the back holders' tags: a code per slot, 0 once played.
     std::array<int16_t, 3> manocomputer() const;
     // Paints every table card again where it lies, which removes the red frames, and clears the marks.
     void puliscisegni();
-    // --- hand/ helpers (second half) ---
+    // --- Hand play: the driver, the player's clicks, carrying out a play ---
     // The hand driver's steps: the start of the hand, each side's turn, the end of the hand.
     void iniziamano();
     void pannellopartita();
@@ -93,7 +93,7 @@ public:
     void chiudimossa();
     // Cards waiting beside a full grid take the cells that a take has freed.
     void accoglicarte();
-    // --- table/ helpers ---
+    // --- Table window ---
     // The steps of an activation: the screen check, the table laid out, a new match's start screen and chooser.
     void controllaschermo();
     void disponitavolo();
@@ -102,7 +102,7 @@ public:
     std::string fileimpostazioni() const;
     // Hides the rules and about panels, as every click on the table, a lamp or "GO" does.
     void nascondipannelli();
-    // --- songs/ helpers ---
+    // --- Music ---
     // The number of songs N in the music menu, 0 when the music folder gave none.
     int16_t numerocanzoni() const;
     // The file of song k: the music folder, the song's caption, ".mid".
@@ -213,15 +213,11 @@ public:
     // Pacing and the chooser.
     int16_t tempo_scaduto = 0;
     bool GO_premuto = false;
-    // --- hand/ fields (first half) ---
-    // --- hand/ fields (second half) ---
     // Cards that stepped aside from a full grid for a laid card: they lie beside the grid, count as table cards
     // for the leftovers, and move into the first cells that a take frees.
     std::vector<int16_t> carteinattesa;
-    // --- table/ fields ---
     // The outer width in twips that the screen check measures: the window's, as it opened maximised.
     float larghezzaschermo = 0;
-    // --- songs/ fields ---
 
 private:
     void defineControls();
