@@ -48,16 +48,12 @@ void frmzerla::gioco2() {
     ritardo(kPausaGiocata);
 
     const std::array<int16_t, 3> mano = manocomputer();
-    bool trovato = false;
-    for (int16_t i = 0; i <= 2 && !trovato; ++i) {
-        if (mano[i] == 0) continue;
-        cartagiocata = mano[i];
+    if (const std::optional<int> presa = zerla::firstPlayingSlot(mano, tavolo, combinazioni)) {
+        posto = static_cast<int16_t>(*presa);
+        cartagiocata = mano[posto];
         valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
         combina();
-        trovato = cartagiocata != 0;
-        if (trovato) posto = i;
-    }
-    if (!trovato) {
+    } else {
         const std::optional<int> scelto = zerla::chooseLay(mano, platform::Random::next);
         // With no card in hand there is nothing to play; the driver never asks for that.
         if (!scelto) return;

@@ -15,8 +15,8 @@ void frmzerla::contamano() {
 }
 
 void frmzerla::calcsettanta() {
-    const zerla::Primiera primiera =
-        zerla::computePrimiera(modZerla::ncarte, modZerla::elencocarte);
+    const zerla::Primiera primiera = zerla::computePrimiera(modZerla::ncarte, modZerla::elencocarte,
+                                                            [this](int v) { return valoresettanta(v); });
     modZerla::settanta = primiera.settanta;
     totalesettanta = primiera.totalesettanta;
     modZerla::vincesettanta = primiera.vincesettanta;

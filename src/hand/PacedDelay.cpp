@@ -9,6 +9,8 @@ constexpr uint8_t kRitmoMedio = 20;
 }  // namespace
 
 void frmzerla::ritardo(float t) {
+    // Timer2 belongs to the pause already running, if any: a second one must not re-arm it.
+    if (!platform::EventWait::admitted()) return;
     tempo_scaduto = 0;
     const float ritmo = velocita != 0 ? velocita : kRitmoMedio;
     // The whole number is taken of the whole pause, not of each unit.

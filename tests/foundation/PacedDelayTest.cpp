@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/Timer.h"
@@ -63,6 +64,27 @@ TEST(RealDelay, APauseEndsAtTheFirstTickOfTheRealTimer) {
     EXPECT_GE(clock.elapsed(), 200);
     EXPECT_NE(table.tempo_scaduto, 0);
     EXPECT_FALSE(table.Timer2.enabled());
+}
+
+// A pause asked for while another runs (only a faulty handler could) must not cut the running one short: the two
+// would share Timer2. It is refused, and stops a debug build at once.
+void nestedPause(frmzerla& table, qint64& outerMs) {
+    table.velocita = 30;  // a pause of 1 lasts 216 ms
+    QTimer::singleShot(20, [&] { table.ritardo(0.1f); });
+    QElapsedTimer clock;
+    clock.start();
+    table.ritardo(1);
+    outerMs = clock.elapsed();
+}
+
+TEST(RealDelay, APauseAskedForDuringAnotherIsRefusedAndTheFirstRunsItsLength) {
+    frmzerla table;
+    qint64 outerMs = 0;
+    EXPECT_DEBUG_DEATH(nestedPause(table, outerMs), "second chain");
+#ifdef NDEBUG
+    EXPECT_GE(outerMs, 200);
+    EXPECT_EQ(table.Timer2.interval(), 216);
+#endif
 }
 
 }  // namespace

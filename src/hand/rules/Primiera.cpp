@@ -11,7 +11,8 @@ constexpr int kPlayer = 1;
 constexpr int kComputer = 2;
 
 // A suit's first card found keeps its place unless a strictly better one follows.
-void scoreSide(int side, const CodeList& elencocarte, int first, int last, Primiera& primiera) {
+void scoreSide(int side, const CodeList& elencocarte, int first, int last, const PrimieraPointsOf& pointsOf,
+               Primiera& primiera) {
     std::array<std::int16_t, 5> best;
     best.fill(kNoCardOfSuit);
     std::array<int, 5> points{};
@@ -22,7 +23,7 @@ void scoreSide(int side, const CodeList& elencocarte, int first, int last, Primi
         const int position = primieraPosition(rankDigit(code));
         if (position < best[suit]) {
             best[suit] = static_cast<std::int16_t>(position);
-            points[suit] = primieraPoints(rankDigit(code));
+            points[suit] = pointsOf(rankDigit(code));
         }
     }
     for (int suit = kDenari; suit <= kSpade; ++suit) {
@@ -44,11 +45,11 @@ int primieraPoints(int digit) {
     return kPointsByDigit[digit];
 }
 
-Primiera computePrimiera(int ncarte, const CodeList& elencocarte) {
+Primiera computePrimiera(int ncarte, const CodeList& elencocarte, const PrimieraPointsOf& points) {
     const int split = std::clamp(ncarte, 0, kDeckSize);
     Primiera primiera;
-    scoreSide(kPlayer, elencocarte, 1, split, primiera);
-    scoreSide(kComputer, elencocarte, split + 1, kDeckSize, primiera);
+    scoreSide(kPlayer, elencocarte, 1, split, points, primiera);
+    scoreSide(kComputer, elencocarte, split + 1, kDeckSize, points, primiera);
     const auto& totals = primiera.totalesettanta;
     if (totals[kPlayer] > totals[kComputer]) primiera.vincesettanta = kPlayer;
     if (totals[kPlayer] < totals[kComputer]) primiera.vincesettanta = kComputer;

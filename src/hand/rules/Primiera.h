@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "hand/rules/Card.h"
 
@@ -17,14 +18,19 @@ struct Primiera {
     std::uint8_t vincesettanta = 0;  // the side with the higher total, 0 on equal totals
 };
 
-// The primiera of a split elencocarte: the player's codes in 1..ncarte, the computer's after.
-Primiera computePrimiera(int ncarte, const CodeList& elencocarte);
+// The points of a rank digit in the primiera.
+using PrimieraPointsOf = std::function<int(int digit)>;
+
+int primieraPoints(int digit);
+
+// The primiera of a split elencocarte: the player's codes in 1..ncarte, the computer's after; each best card
+// counts what `points` gives for its rank digit.
+Primiera computePrimiera(int ncarte, const CodeList& elencocarte, const PrimieraPointsOf& points = primieraPoints);
 
 // The place of a rank digit in "7615432890", 1..10 (the seven first, the king last).
 int primieraPosition(int digit);
 
 // The primiera points of a rank digit: 21, 18, 16, 15, 14, 13, 12 for 7, 6, 1, 5, 4, 3, 2 and 10
 // for the figures; 0 for anything outside 0..9.
-int primieraPoints(int digit);
 
 }  // namespace zerla
