@@ -107,8 +107,8 @@ std::optional<std::pair<bool, std::string>> readInTime(const std::string& path) 
     });
     if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return reading.get();
     const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    reading.wait();
     if (writer >= 0) ::close(writer);
+    reading.wait();
     return std::nullopt;
 }
 
@@ -134,7 +134,9 @@ TEST(ProgramFiles, ReadOnlyRegularFilesAndNeverWait) {
         const auto result = readInTime(c.path);
         ASSERT_TRUE(result.has_value()) << "the read waited";
         EXPECT_EQ(result->first, c.read);
-        if (c.read) EXPECT_EQ(result->second, " 1 \r\n");
+        if (c.read) {
+            EXPECT_EQ(result->second, " 1 \r\n");
+        }
     }
 }
 

@@ -249,8 +249,9 @@ TEST(SettingsAtStartUp, ClearsTheLeftoversOfInterruptedSaves) {
 
     QStringList expected = kept + QStringList{"Config.vrl", "Config.vrl.d1R2c3", "Config.vrl.L1nk2d"};
     expected.sort();
-    EXPECT_EQ(QDir(room.path("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              expected);
+    const QStringList left =
+        QDir(room.path("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 TEST(DefaultSettings, TheShippedFileIsWhatTheGameWritesForItsDefaults) {
