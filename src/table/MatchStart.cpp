@@ -6,8 +6,8 @@
 #include "score/rules/HandScoring.h"
 #include "shared/modZerla.h"
 #include "table/TableLook.h"
-#include "table/rules/SettingsFile.h"
 #include "table/frmzerla.h"
+#include "table/rules/SettingsFile.h"
 
 namespace {
 

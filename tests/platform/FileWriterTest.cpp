@@ -67,7 +67,7 @@ private:
 
 // A failure of the named call, the `nth` time it is made (1 = the first), with this errno and result.
 std::function<std::optional<ssize_t>(const std::string&)> failOn(std::string name, int nth, int error,
-                                                                  ssize_t result = -1) {
+                                                                 ssize_t result = -1) {
     return [name = std::move(name), nth, error, result, seen = 0](const std::string& call) mutable {
         if (call != name || ++seen != nth) return std::optional<ssize_t>();
         errno = error;
@@ -82,7 +82,9 @@ protected:
         QFile f(dir.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     }
-    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     QTemporaryDir dir;
     FailingCalls calls;
@@ -98,7 +100,8 @@ TEST_F(FileWriterTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     const Case cases[] = {
         {"no room for the temporary file", failOn("makeTemporary", 1, ENOSPC)},
         {"a full disk at the first write", failOn("write", 1, ENOSPC)},
-        {"a short write, then a full disk", [writes = 0](const std::string& call) mutable -> std::optional<ssize_t> {
+        {"a short write, then a full disk",
+         [writes = 0](const std::string& call) mutable -> std::optional<ssize_t> {
              if (call != "write") return std::nullopt;
              if (++writes == 1) return 4;  // four bytes went; the rest finds no room
              errno = ENOSPC;
@@ -181,8 +184,16 @@ TEST_F(FileWriterTest, LeavesAloneWhatIsNoRegularFile) {
     const Case cases[] = {
         {"a FIFO", [&](const QTemporaryDir& d) { fifo(d, "Config.vrl"); }},
         {"a folder", [](const QTemporaryDir& d) { ASSERT_TRUE(QDir(d.path()).mkdir("Config.vrl")); }},
-        {"a link to a FIFO", [&](const QTemporaryDir& d) { fifo(d, "pipe"); link(d, "pipe"); }},
-        {"a link to a folder", [&](const QTemporaryDir& d) { ASSERT_TRUE(QDir(d.path()).mkdir("sub")); link(d, "sub"); }},
+        {"a link to a FIFO",
+         [&](const QTemporaryDir& d) {
+             fifo(d, "pipe");
+             link(d, "pipe");
+         }},
+        {"a link to a folder",
+         [&](const QTemporaryDir& d) {
+             ASSERT_TRUE(QDir(d.path()).mkdir("sub"));
+             link(d, "sub");
+         }},
         {"a dangling link", [&](const QTemporaryDir& d) { link(d, "gone"); }},
     };
     for (const Case& c : cases) {

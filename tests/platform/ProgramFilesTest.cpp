@@ -125,8 +125,8 @@ TEST(ProgramFiles, ReadOnlyRegularFilesAndNeverWait) {
         bool read;
     };
     const Case cases[] = {
-        {here + "/file", true},         {here + "/link to file", true}, {here + "/fifo", false},
-        {here + "/link to fifo", false}, {"/dev/zero", false},          {here, false},
+        {here + "/file", true},          {here + "/link to file", true}, {here + "/fifo", false},
+        {here + "/link to fifo", false}, {"/dev/zero", false},           {here, false},
         {here + "/missing", false},
     };
     for (const Case& c : cases) {

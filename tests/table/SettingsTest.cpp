@@ -238,8 +238,8 @@ TEST(SettingsAtStartUp, ClearsTheLeftoversOfInterruptedSaves) {
     game_folder::addSettings(room, " 2 \r\n 0 \r\n 60 \r\n");
     const QStringList leftovers = {"Config.vrl.a1B2c3", "Config.vrl.ZZ9zz9", "Config.vrl.Qx0000"};
     for (const QString& name : leftovers) room.write(name, " 1 \r\n 0 \r\n 60 \r\n");
-    const QStringList kept = {"Config.vrl.backup", "Config.vrl.201412", "Config.vrl.ORIGIN", "Config.vrl.a1B2c",
-                              "Config.vrl.a1B2c3d", "Config.vrl.a1-2c3", "Other.vrl.a1B2c3", "Config.vrl.big1X2"};
+    const QStringList kept = {"Config.vrl.backup",  "Config.vrl.201412", "Config.vrl.ORIGIN", "Config.vrl.a1B2c",
+                              "Config.vrl.a1B2c3d", "Config.vrl.a1-2c3", "Other.vrl.a1B2c3",  "Config.vrl.big1X2"};
     for (const QString& name : kept) room.write(name, "a file of the player's");
     room.write("Config.vrl.big1X2", QByteArray(100000, 'x'));
     QDir(room.path("")).mkdir("Config.vrl.d1R2c3");

@@ -10,8 +10,9 @@ inline constexpr std::int16_t kNoMusic = 0;
 inline constexpr std::int16_t kAllSongs = 101;
 inline constexpr float kDefaultCardPercent = 60;
 inline constexpr const char* kDefaultCardPercentText = "60";
-// The card size the table is drawn with, whatever the file asks for: larger cards push the table grid into the
-// hand rows; smaller ones are hard to read and to hit.
+// The card size the table is drawn with, whatever the file asks for. Above 80 percent the four grid columns reach
+// the played card's spot and the piles (at 100 the grid spans 191..609 against the spot at 578); below 40 the rank
+// in the corner is a few pixels tall on the smallest screen the game accepts.
 inline constexpr float kMinDrawnCardPercent = 40;
 inline constexpr float kMaxDrawnCardPercent = 80;
 
