@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string musicFolder() { return platform::Program::folder() + "/music"; }
+std::string musicFolder() { return platform::Program::file("music"); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "shared/modZerla.h"
 #include "table/TableLook.h"
 #include "table/frmzerla.h"
+#include "table/rules/SettingsFile.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ void frmzerla::Form_Activate() {
     controllaschermo();
     disponitavolo();
     if (scoreWindow().Command1.caption() != zerla::kContinueCaption) nuovapartita();
-    larghezzacarta = scalacarte * carta(1).width();
-    altezzacarta = scalacarte * carta(1).height();
+    // The saved size is the player's to keep; the table is drawn with one that leaves it usable.
+    const float scala = zerla::drawnCardScale(scalacarte);
+    larghezzacarta = scala * carta(1).width();
+    altezzacarta = scala * carta(1).height();
     tavoloX = places::tavoloX(centroX, larghezzacarta);
     tavoloY = places::tavoloY(centroY, altezzacarta);
     Mescola();

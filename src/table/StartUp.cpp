@@ -21,7 +21,7 @@ void frmzerla::Form_Load() {
     MMCw.setWait(true);
     MMCw.setTimeFormat(0);
     MMCw.command("Close");
-    MMCw.setFileName(platform::Program::folder() + "/carta.wav");
+    MMCw.setFileName(platform::Program::file("carta.wav"));
     MMCw.command("Open");
 
     platform::Random::seedFromClock();

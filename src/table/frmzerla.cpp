@@ -4,16 +4,6 @@
 #include "score/frmscore.h"
 #include "table/TableLook.h"
 
-namespace {
-
-std::string resourceText(const char* path) {
-    std::string text;
-    platform::Program::readTextFile(path, text);
-    return text;
-}
-
-}  // namespace
-
 frmzerla::frmzerla()
     : Form("frmzerla", look::kClientWidthTwips, look::kClientHeightTwips),
       Mazzo(*this, "Mazzo"),
@@ -113,9 +103,9 @@ void frmzerla::defineControls() {
     GO.onClick = [this] { GO_Click(); };
     Shape1.setDesignTwips(5760, 1200, 3360, 2760);
 
-    Text2.setText(resourceText(":/texts/rules-en.txt"));
-    Text3.setText(resourceText(":/texts/rules-it.txt"));
-    Text4.setText(resourceText(":/texts/about.txt"));
+    Text2.setText(platform::Program::resourceText(":/texts/rules-en.txt"));
+    Text3.setText(platform::Program::resourceText(":/texts/rules-it.txt"));
+    Text4.setText(platform::Program::resourceText(":/texts/about.txt"));
     Text4.setCentred(true);
     for (platform::TextPanel* t : {&Text2, &Text3}) t->setDesignTwips(75, 0, 2904, 2904);
     Text4.setDesignTwips(75, 0, 2652, 1452);

@@ -98,7 +98,7 @@ public:
     void controllaschermo();
     void disponitavolo();
     void nuovapartita();
-    // Where the settings file lies: beside the program.
+    // Where the settings file lies: beside the program; empty when the program's folder is unknown.
     std::string fileimpostazioni() const;
     // Hides the rules and about panels, as every click on the table, a lamp or "GO" does.
     void nascondipannelli();
@@ -210,6 +210,7 @@ public:
     uint8_t velocita = 0;
     int16_t canzone = 0;
     float scalacarte = 0;
+    std::string testoscalacarte;  // the card size as the file gave it, which every save writes back
     // Pacing and the chooser.
     int16_t tempo_scaduto = 0;
     bool GO_premuto = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "hand/HandLook.h"
 #include "platform/MessageBox.h"
@@ -134,6 +136,30 @@ TEST(FirstActivation, LaysOutTheTableShowsTheChooserThenPlaysAHandAtTheCardSize)
     EXPECT_FALSE(h.chooserShown);
     EXPECT_FALSE(modZerla::manoincorso);
     EXPECT_EQ(room.score.scored, 1);
+}
+
+// The card size of the file is the player's, kept as read; the table is drawn with it as far as the table stays
+// usable, and with the nearest usable size beyond.
+TEST(FirstActivation, DrawsTheCardsAtTheSavedSizeWithinTheUsableRange) {
+    const std::pair<const char*, float> cases[] = {{"30", 0.4f}, {"45", 0.45f}, {"80", 0.8f}, {"150", 0.8f}};
+    for (const auto& [percent, drawn] : cases) {
+        SCOPED_TRACE(percent);
+        GameRoom room;
+        game_folder::addSettings(room, QByteArray(" 2 \r\n 0 \r\n ") + percent + " \r\n");
+        ScriptedPlayer player(room);
+        frmzerla& t = room.table;
+        float w = 0, h = 0;
+        player.choices = {0};
+        player.atTurn = [&] {
+            if (w == 0) w = t.larghezzacarta, h = t.altezzacarta;
+        };
+        player.afterHand = [] { return false; };
+        room.start();
+        ASSERT_TRUE(room.runUntil([&] { return player.done(); }));
+        EXPECT_FLOAT_EQ(w, drawn * t.carta(1).width());
+        EXPECT_FLOAT_EQ(h, drawn * t.carta(1).height());
+        EXPECT_FLOAT_EQ(t.scalacarte, std::stof(percent) / 100);
+    }
 }
 
 // The check is of the screen: the window opens maximised, so its first width is the screen's.

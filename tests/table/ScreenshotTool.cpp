@@ -1,5 +1,5 @@
 // Plays a match to 11 points on the real windows and saves what a player sees: the chooser, and the second hand
-// under way with its match panel. Usage: table_screenshots <folder>
+// under way with its match panel. Usage: table_screenshots <folder> [card size in percent, 60 when not given]
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -13,14 +13,15 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> [card size in percent]\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     GameRoom room(3);
     game_folder::addSongs(room, 1);
-    game_folder::addSettings(room, " 2 \r\n 1 \r\n 60 \r\n");
+    const QByteArray cardPercent = argc == 3 ? QByteArray(argv[2]) : QByteArray("60");
+    game_folder::addSettings(room, " 2 \r\n 1 \r\n " + cardPercent + " \r\n");
     ScriptedPlayer player(room);
     const auto save = [&](const char* name) {
         settle();

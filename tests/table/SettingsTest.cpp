@@ -1,12 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "platform/Program.h"
+#include "platform/SystemCalls.h"
 #include "support/GameFolder.h"
 #include "support/GameRoom.h"
+#include "support/ZerlaWarnings.h"
 #include "table/rules/Settings.h"
 
 namespace {
@@ -43,9 +52,11 @@ TEST(SettingsAtStartUp, EveryFileLeavesSoundSettings) {
         {"an empty file", QByteArray(""), 1, 20, 101, 0.6f},
         {"garbage", QByteArray("abc\r\nxyz\r\n!!\r\n"), 1, 20, 101, 0.6f},
         {"negative numbers", QByteArray(" -2 \r\n -1 \r\n -60 \r\n"), 1, 20, 101, 0.6f},
-        {"huge numbers", QByteArray(" 300 \r\n 99999 \r\n 1e30 \r\n"), 1, 20, 101, 0.6f},
+        {"huge numbers", QByteArray(" 300 \r\n 99999 \r\n 1e30 \r\n"), 1, 20, 101, 1e28f},
         {"fractions", QByteArray(" 2.5 \r\n 1.5 \r\n 55.5 \r\n"), 1, 20, 101, 0.555f},
         {"a card size of 0", QByteArray(" 2 \r\n 0 \r\n 0 \r\n"), 1, 20, 0, 0.6f},
+        {"small cards", QByteArray(" 2 \r\n 0 \r\n 30 \r\n"), 1, 20, 0, 0.3f},
+        {"large cards", QByteArray(" 2 \r\n 0 \r\n 150 \r\n"), 1, 20, 0, 1.5f},
         {"the first line only", QByteArray(" 3 \r\n"), 1, 30, 101, 0.6f},
         {"extra lines", QByteArray(" 1 \r\n 0 \r\n 45 \r\n 7 \r\n junk\r\n"), 1, 10, 0, 0.45f},
         {"binary bytes", QByteArray("\x00\x01\xff\xfe\x02\r\n\x00", 7), 1, 20, 101, 0.6f},
@@ -102,6 +113,42 @@ TEST(PlayRateMenu, TicksTheRateAloneSetsThePaceAndRewritesTheWholeFile) {
     }
 }
 
+// No menu changes the card size: whatever positive size the file gives is used and goes back to the file as it was
+// written, through play-rate and music changes alike. What is no size at all gives way to the default.
+TEST(CardSizeInTheFile, IsWrittenBackAsItWasRead) {
+    struct Case {
+        const char* line3;
+        float scalacarte;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"30", 0.3f, "30"},
+        {"150", 1.5f, "150"},
+        {"39.9", 0.399f, "39.9"},
+        {"60.0", 0.6f, "60.0"},
+        {"6e1", 0.6f, "6e1"},
+        {"+45", 0.45f, "+45"},
+        {"12.3456789012", 0.123456789012f, "12.3456789012"},
+        {"1e30", 1e28f, "1e30"},
+        {"0", 0.6f, "60"},
+        {"-60", 0.6f, "60"},
+        {"inf", 0.6f, "60"},
+        {"big", 0.6f, "60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line3);
+        GameRoom room;
+        game_folder::addSongs(room, 1);
+        game_folder::addSettings(room, QByteArray(" 2 \r\n 1 \r\n ") + c.line3 + " \r\n");
+        room.table.load();
+        EXPECT_FLOAT_EQ(room.table.scalacarte, c.scalacarte);
+        room.table.velocita_gioco(3).click();
+        EXPECT_EQ(room.read("Config.vrl"), QByteArray(" 3 \r\n 1 \r\n ") + c.written + " \r\n");
+        room.table.nomusic(0).click();
+        EXPECT_EQ(room.read("Config.vrl"), QByteArray(" 3 \r\n 0 \r\n ") + c.written + " \r\n");
+    }
+}
+
 // A settings file that cannot be read or written costs the saved choice only: the game starts from the defaults,
 // takes the new rate and plays on.
 TEST(SettingsFileOutOfReach, TheGameStartsFromTheDefaultsAndPlaysOn) {
@@ -125,6 +172,86 @@ TEST(SettingsFileOutOfReach, TheGameStartsFromTheDefaultsAndPlaysOn) {
         EXPECT_EQ(room.table.velocita, 10);
         expectRateTicked(room.table);
     }
+}
+
+// A settings file that is a FIFO: the start-up reads it as missing instead of waiting for a writer for ever, and a
+// save leaves it a FIFO. Should a read wait all the same, a watchman opens the other end after a few seconds, so the
+// test fails instead of hanging.
+TEST(SettingsFileOutOfReach, AFifoIsNeitherWaitedForNorReplaced) {
+    GameRoom room;
+    const std::string fifo = room.path("Config.vrl").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::atomic<bool> loaded = false, freed = false;
+    std::thread watchman([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!loaded && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (loaded) return;
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        freed = writer >= 0;
+        if (writer >= 0) ::close(writer);
+    });
+    ZerlaWarnings warnings;
+    room.table.load();
+    loaded = true;
+    watchman.join();
+    EXPECT_FALSE(freed) << "the start-up waited on the FIFO";
+    EXPECT_EQ(room.table.velocita, 20);
+    EXPECT_FLOAT_EQ(room.table.scalacarte, 0.6f);
+
+    room.table.velocita_gioco(3).click();
+    EXPECT_EQ(room.table.velocita, 30);
+    struct stat entry {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &entry), 0);
+    EXPECT_TRUE(S_ISFIFO(entry.st_mode));
+    EXPECT_FALSE(warnings.texts().empty());
+}
+
+// A disk with no room left: the save fails, the old file stays byte for byte, the log says so, and the game takes
+// the new rate all the same.
+TEST(SettingsFileOutOfReach, AFullDiskKeepsTheOldFile) {
+    struct FullDisk : platform::SystemCalls {
+        ssize_t write(int, const char*, size_t) override {
+            errno = ENOSPC;
+            return -1;
+        }
+    } fullDisk;
+    const QByteArray old = " 2 \r\n 0 \r\n 45 \r\n";
+    GameRoom room;
+    game_folder::addSettings(room, old);
+    room.table.load();
+    ZerlaWarnings warnings;
+    platform::SystemCalls::use(&fullDisk);
+    room.table.velocita_gioco(1).click();
+    platform::SystemCalls::use(nullptr);
+    EXPECT_EQ(room.read("Config.vrl"), old);
+    EXPECT_EQ(QDir(room.path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.vrl"});
+    EXPECT_EQ(warnings.texts().size(), 1u);
+    EXPECT_EQ(room.table.velocita, 10);
+}
+
+// The temporary files of saves killed before their rename are cleared when the game starts; files that only look a
+// little like them are somebody else's and stay.
+TEST(SettingsAtStartUp, ClearsTheLeftoversOfInterruptedSaves) {
+    GameRoom room;
+    game_folder::addSettings(room, " 2 \r\n 0 \r\n 60 \r\n");
+    const QStringList leftovers = {"Config.vrl.a1B2c3", "Config.vrl.ZZ9zz9", "Config.vrl.Qx0000"};
+    for (const QString& name : leftovers) room.write(name, " 1 \r\n 0 \r\n 60 \r\n");
+    const QStringList kept = {"Config.vrl.backup",  "Config.vrl.201412", "Config.vrl.ORIGIN", "Config.vrl.a1B2c",
+                              "Config.vrl.a1B2c3d", "Config.vrl.a1-2c3", "Other.vrl.a1B2c3",  "Config.vrl.big1X2"};
+    for (const QString& name : kept) room.write(name, "a file of the player's");
+    room.write("Config.vrl.big1X2", QByteArray(100000, 'x'));
+    QDir(room.path("")).mkdir("Config.vrl.d1R2c3");
+    QFile::link(room.path("Config.vrl.a1B2c3"), room.path("Config.vrl.L1nk2d"));
+
+    room.table.load();
+
+    QStringList expected = kept + QStringList{"Config.vrl", "Config.vrl.d1R2c3", "Config.vrl.L1nk2d"};
+    expected.sort();
+    const QStringList left =
+        QDir(room.path("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 TEST(DefaultSettings, TheShippedFileIsWhatTheGameWritesForItsDefaults) {

@@ -1,7 +1,9 @@
 #include "table/rules/SettingsFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zerla {
@@ -54,12 +56,15 @@ std::int16_t musicFrom(std::optional<double> read, int songCount) {
     return songCount > 0 ? kAllSongs : kNoMusic;
 }
 
-float cardScaleFrom(std::optional<double> read) {
-    float percent = kDefaultCardPercent;
-    if (read && *read >= kMinCardPercent && *read <= kMaxCardPercent) {
-        percent = static_cast<float>(*read);
-    }
-    return percent / 100.0f;
+// Any positive size is the player's: it is used as read, and only the drawing bounds it.
+void readCardSize(std::optional<std::string_view> token, Settings& settings) {
+    const std::optional<double> percent = token ? parseNumber(*token) : std::nullopt;
+    if (!percent || *percent <= 0) return;
+    // Single precision holds the factor; a value beyond its range keeps the nearest size above 0 it can hold.
+    const float scale = static_cast<float>(*percent / 100);
+    settings.scalacarte = std::clamp(scale, std::numeric_limits<float>::denorm_min(),
+                                     std::numeric_limits<float>::max());
+    settings.cardPercentText = std::string(*token);
 }
 
 }  // namespace
@@ -74,21 +79,24 @@ std::string formatSettingNumber(float number) {
     return " " + std::string(text) + " ";
 }
 
-std::string settingsFileText(std::uint8_t velocita, std::int16_t musicChoice, float scalacarte) {
+std::string settingsFileText(std::uint8_t velocita, std::int16_t musicChoice, std::string_view cardPercentText) {
     const float rate = velocita / 10.0f;
-    const float cardPercent = scalacarte * 100.0f;
-    std::string text;
-    for (float number : {rate, static_cast<float>(musicChoice), cardPercent}) {
-        text += formatSettingNumber(number) + "\r\n";
-    }
-    return text;
+    return formatSettingNumber(rate) + "\r\n" + formatSettingNumber(static_cast<float>(musicChoice)) + "\r\n " +
+           std::string(cardPercentText) + " \r\n";
 }
 
 Settings readSettings(std::optional<std::string_view> fileText, int songCount) {
     const std::vector<std::string_view> found =
         fileText ? tokens(*fileText) : std::vector<std::string_view>{};
-    return {playRateFrom(field(found, 0)), musicFrom(field(found, 1), songCount),
-            cardScaleFrom(field(found, 2))};
+    Settings settings;
+    settings.playRate = playRateFrom(field(found, 0));
+    settings.canzone = musicFrom(field(found, 1), songCount);
+    readCardSize(found.size() > 2 ? std::optional(found[2]) : std::nullopt, settings);
+    return settings;
+}
+
+float drawnCardScale(float scalacarte) {
+    return std::clamp(scalacarte, kMinDrawnCardPercent / 100, kMaxDrawnCardPercent / 100);
 }
 
 }  // namespace zerla

@@ -16,9 +16,9 @@ namespace zerla {
 // reader accepts too.
 std::string formatSettingNumber(float number);
 
-// The whole file: the play rate velocita / 10, the music choice, the card size scalacarte x 100,
-// worked out in single precision as the window holds them (velocita is 10, 20 or 30).
-std::string settingsFileText(std::uint8_t velocita, std::int16_t musicChoice, float scalacarte);
+// The whole file: the play rate velocita / 10 worked out in single precision as the window holds it
+// (velocita is 10, 20 or 30), the music choice, and the card size in percent as it was read.
+std::string settingsFileText(std::uint8_t velocita, std::int16_t musicChoice, std::string_view cardPercentText);
 
 // Reads the file's text (none when the file is missing or unreadable) into sound settings for a
 // music folder of `songCount` songs. Blanks, tabs and line ends separate the numbers; the first
@@ -26,7 +26,11 @@ std::string settingsFileText(std::uint8_t velocita, std::int16_t musicChoice, fl
 // follows is ignored. Each token stands alone: one that is missing, is not a finite decimal number
 // or is out of range gives its setting the default while the others are still read. The defaults:
 // rate 2; music 101 when there are songs, else 0; card size 60 percent. A rate must be 1, 2 or 3,
-// music 0, 101 (with songs) or 1..songCount, the card percent any number in 40..80.
+// music 0, 101 (with songs) or 1..songCount, the card percent any positive number, whose text is kept
+// to be written back as it was.
 Settings readSettings(std::optional<std::string_view> fileText, int songCount);
+
+// The card size factor the table is drawn with: scalacarte bounded to what leaves the table usable.
+float drawnCardScale(float scalacarte);
 
 }  // namespace zerla
