@@ -13,7 +13,13 @@ Settings:
   meter: 2/4, 3/4, 4/4 or 6/8
   style: waltz, march, ballad or tarantella: the accompaniment's pattern
   melody: General MIDI programs (0-127) of the melody, one for each pass through the form
+  melody volume: the melody's channel volume (0-127) in each pass, so that voices of unequal
+          loudness sound level with one another (default 100)
   chords, bass: General MIDI programs of the accompaniment and the bass
+  chords volume, bass volume: their channel volumes (defaults 80 and 100), set by ear against
+          the melody: the voices of the sound font differ in loudness
+  transpose: semitones added to every note and chord, so a tune written in C can sound in
+          another key and the songs in turn do not all sit in one (default 0)
   form: the sections played in each pass, e.g. "A A B"
   passes: how often the form is played; an "intro" and a "coda" section, if written,
           stand once before and after
@@ -41,6 +47,9 @@ CHORD_SHAPES = {
     "sus4": (0, 5, 7),
 }
 MELODY, CHORDS, BASS = 0, 1, 2
+# Velocities: the melody leans on the bar's strong beats; the accompaniment stays under it.
+DOWNBEAT, MIDDLE_BEAT, OTHER_BEAT, OFF_BEAT = 112, 100, 92, 82
+CHORD_VELOCITY, BASS_VELOCITY, FIFTH_VELOCITY = 64, 90, 80
 
 
 class SongError(Exception):
@@ -82,12 +91,12 @@ def parse_notes(text):
     return notes
 
 
-def parse_chord(symbol):
+def parse_chord(symbol, transpose):
     m = re.fullmatch(r"([A-G])([#b]?)(maj7|m7|m|7|6|dim|aug|sus4|)", symbol)
     if not m:
         raise SongError(f"bad chord '{symbol}'")
     root = NOTE_NAMES[m.group(1).lower()] + {"#": 1, "b": -1, "": 0}[m.group(2)]
-    return root % 12, CHORD_SHAPES[m.group(3)]
+    return (root + transpose) % 12, CHORD_SHAPES[m.group(3)]
 
 
 class Meter:
@@ -99,8 +108,16 @@ class Meter:
         self.beat = 3 * PPQ // 2 if self.denominator == 8 else PPQ
         self.beats = self.bar // self.beat
 
+    def velocity(self, at):
+        """The melody's velocity for a note starting `at` ticks into the bar."""
+        if at == 0:
+            return DOWNBEAT
+        if at % self.beat:
+            return OFF_BEAT
+        return MIDDLE_BEAT if self.beats % 2 == 0 and at == self.bar // 2 else OTHER_BEAT
 
-def parse_chords(text, meter, previous):
+
+def parse_chords(text, meter, previous, transpose):
     """[(start tick, chord)] of one bar."""
     items = text.split()
     if not items:
@@ -120,7 +137,7 @@ def parse_chords(text, meter, previous):
         raise SongError(f"chords '{text}' do not fill the bar")
     timeline, tick = [], 0
     for symbol, count in beats:
-        chord = previous if symbol == "-" else parse_chord(symbol)
+        chord = previous if symbol == "-" else parse_chord(symbol, transpose)
         if chord is None:
             raise SongError("'-' with no chord before it")
         timeline.append((tick, count * meter.beat, chord))
@@ -180,19 +197,25 @@ def accompaniment(style, meter, start, length, chord, bar_index):
             step = beat // 3 if style == "tarantella" else (beat // 2 if style == "march" else beat)
             if kind == "bass":
                 pitch = fifth if (bar_index % 2 and style == "waltz") else bass_root
-                events.append((start + tick, int(step * 0.9), pitch, 84, BASS))
+                events.append((start + tick, int(step * 0.9), pitch, BASS_VELOCITY, BASS))
             elif kind == "fifth":
-                events.append((start + tick, int(step * 0.9), fifth, 76, BASS))
+                events.append((start + tick, int(step * 0.9), fifth, FIFTH_VELOCITY, BASS))
             else:
                 for pitch in voicing:
-                    events.append((start + tick, int(step * 0.6), pitch, 52, CHORDS))
+                    events.append((start + tick, int(step * 0.6), pitch, CHORD_VELOCITY, CHORDS))
     return events
+
+
+def melody_note(note):
+    return note["start"], note["length"], note["pitch"], note["velocity"], MELODY
 
 
 def render(settings, sections):
     meter = Meter(settings["meter"])
     style = settings["style"]
     programs = [int(p) for p in settings["melody"].split()]
+    volumes = [int(v) for v in settings.get("melody volume", "100").split()]
+    transpose = int(settings.get("transpose", "0"))
     passes = int(settings.get("passes", "1"))
     form = settings["form"].split()
     plan = []
@@ -206,16 +229,16 @@ def render(settings, sections):
         if name not in sections:
             raise SongError(f"form names a missing section '{name}'")
 
-    events, program_changes = [], []
+    events, voice_changes = [], []
     tick, bar_index, chord, pending_tie = 0, 0, None, None
     last_pass = None
     for name, k in plan:
         if k != last_pass:
-            program_changes.append((tick, programs[k % len(programs)]))
+            voice_changes.append((tick, programs[k % len(programs)], volumes[k % len(volumes)]))
             last_pass = k
         for number, chord_text, note_text in sections[name]:
             try:
-                timeline, chord = parse_chords(chord_text, meter, chord)
+                timeline, chord = parse_chords(chord_text, meter, chord, transpose)
                 notes = parse_notes(note_text)
             except SongError as error:
                 raise SongError(f"line {number}: {error}") from None
@@ -224,17 +247,20 @@ def render(settings, sections):
                                 f"{meter.bar} ticks")
             at = tick
             for pitch, length, tied in notes:
-                if pending_tie and pending_tie[0] == pitch:
-                    pending_tie = (pitch, pending_tie[1], pending_tie[2] + length)
+                if pitch is not None:
+                    pitch += transpose
+                # A tied note goes on sounding, at the velocity it started with.
+                if pending_tie and pending_tie["pitch"] == pitch:
+                    pending_tie["length"] += length
                 else:
                     if pending_tie:
-                        events.append((pending_tie[1], pending_tie[2], pending_tie[0], 100, MELODY))
+                        events.append(melody_note(pending_tie))
                         pending_tie = None
                     if pitch is not None:
-                        pending_tie = (pitch, at, length)
+                        pending_tie = {"pitch": pitch, "start": at, "length": length,
+                                       "velocity": meter.velocity(at - tick)}
                 if pending_tie and not tied:
-                    p, start, held = pending_tie
-                    events.append((start, held, p, 100, MELODY))
+                    events.append(melody_note(pending_tie))
                     pending_tie = None
                 at += length
             for start, length, ch in timeline:
@@ -244,9 +270,9 @@ def render(settings, sections):
     # The last chord rings on for a whole bar at the end.
     root, shape = chord
     for pitch in sorted(55 + (root + s - 55) % 12 for s in shape[:4]):
-        events.append((tick, meter.bar, pitch, 56, CHORDS))
-    events.append((tick, meter.bar, 40 + (root - 4) % 12, 84, BASS))
-    return events, program_changes, tick + meter.bar, meter
+        events.append((tick, meter.bar, pitch, CHORD_VELOCITY, CHORDS))
+    events.append((tick, meter.bar, 40 + (root - 4) % 12, BASS_VELOCITY, BASS))
+    return events, voice_changes, tick + meter.bar, meter
 
 
 # ---------------------------------------------------------------- Standard MIDI File
@@ -275,7 +301,7 @@ def meta(kind, payload):
 
 
 def midi_file(settings, sections):
-    events, program_changes, end, meter = render(settings, sections)
+    events, voice_changes, end, meter = render(settings, sections)
     tempo = int(settings["tempo"])
     microseconds = round(60_000_000 / tempo * PPQ / meter.beat)
     conductor = [
@@ -286,17 +312,22 @@ def midi_file(settings, sections):
     ]
     conductor = [m for m in conductor if m[2]]
     chunks = [track(conductor)]
-    setup = {MELODY: (100, 64, 50), CHORDS: (72, 44, 60), BASS: (96, 84, 30)}
-    fixed = {CHORDS: int(settings["chords"]), BASS: int(settings["bass"])}
+    # (pan, reverb): the melody and the bass in the middle, the chords a little aside.
+    placing = {MELODY: (64, 50), CHORDS: (44, 60), BASS: (64, 30)}
+    fixed = {CHORDS: (int(settings["chords"]), int(settings.get("chords volume", "80"))),
+             BASS: (int(settings["bass"]), int(settings.get("bass volume", "100")))}
     for channel in (MELODY, CHORDS, BASS):
-        volume, pan, reverb = setup[channel]
-        messages = [(0, 0, bytes([0xB0 | channel, 7, volume])),
-                    (0, 0, bytes([0xB0 | channel, 10, pan])),
+        pan, reverb = placing[channel]
+        messages = [(0, 0, bytes([0xB0 | channel, 10, pan])),
                     (0, 0, bytes([0xB0 | channel, 91, reverb]))]
         if channel == MELODY:
-            messages += [(t, 1, bytes([0xC0 | channel, p])) for t, p in program_changes]
+            for t, program, level in voice_changes:
+                messages += [(t, 1, bytes([0xB0 | channel, 7, level])),
+                             (t, 1, bytes([0xC0 | channel, program]))]
         else:
-            messages.append((0, 1, bytes([0xC0 | channel, fixed[channel]])))
+            program, volume = fixed[channel]
+            messages += [(0, 0, bytes([0xB0 | channel, 7, volume])),
+                         (0, 1, bytes([0xC0 | channel, program]))]
         for start, length, pitch, velocity, which in events:
             if which == channel:
                 # Note-offs sort before note-ons at the same tick, so repeated notes sound.

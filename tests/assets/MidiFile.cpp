@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -66,6 +67,7 @@ MidiFile MidiFile::read(const std::string& path) {
             throw std::runtime_error("unsupported header");
         std::map<uint64_t, uint32_t> tempoAt{{0, 500000}};
         uint64_t lastTick = 0;
+        std::set<uint64_t> voiceChangeTicks;
         size_t at = 14;
         for (int t = 0; t < tracks; ++t) {
             if (at + 8 > d.size() || std::string(d.begin() + at, d.begin() + at + 4) != "MTrk")
@@ -108,6 +110,7 @@ MidiFile MidiFile::read(const std::string& path) {
                             throw std::runtime_error("note off without its note on");
                     } else if (kind == 0xC0) {
                         midi.channelsWithPrograms_.insert(channel);
+                        if (tick > 0) voiceChangeTicks.insert(tick);
                     }
                 }
             }
@@ -116,14 +119,17 @@ MidiFile MidiFile::read(const std::string& path) {
             lastTick = std::max(lastTick, tick);
             at = end;
         }
-        double seconds = 0;
-        for (auto it = tempoAt.begin(); it != tempoAt.end() && it->first < lastTick; ++it) {
-            const auto next = std::next(it);
-            const uint64_t until =
-                next == tempoAt.end() ? lastTick : std::min(next->first, lastTick);
-            seconds += static_cast<double>(until - it->first) / division * it->second / 1e6;
-        }
-        midi.seconds_ = seconds;
+        const auto secondsAt = [&](uint64_t at) {
+            double seconds = 0;
+            for (auto it = tempoAt.begin(); it != tempoAt.end() && it->first < at; ++it) {
+                const auto next = std::next(it);
+                const uint64_t until = next == tempoAt.end() ? at : std::min(next->first, at);
+                seconds += static_cast<double>(until - it->first) / division * it->second / 1e6;
+            }
+            return seconds;
+        };
+        midi.seconds_ = secondsAt(lastTick);
+        for (uint64_t tick : voiceChangeTicks) midi.voiceChanges_.push_back(secondsAt(tick));
     } catch (const std::exception& e) {
         midi.error_ = e.what();
     }

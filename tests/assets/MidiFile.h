@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 // A Standard MIDI File checked as a sequencer reads it: header, track chunks, every event with
 // running status, the tempo map, and each note switched on and off again.
@@ -15,6 +16,8 @@ public:
     const std::set<int>& channelsWithNotes() const { return channelsWithNotes_; }
     const std::set<int>& channelsWithPrograms() const { return channelsWithPrograms_; }
     int notesLeftSounding() const { return notesLeftSounding_; }
+    // Seconds from the start at which a channel takes another voice, after the voices set at the start.
+    const std::vector<double>& voiceChanges() const { return voiceChanges_; }
 
 private:
     std::string error_;
@@ -22,4 +25,5 @@ private:
     std::set<int> channelsWithNotes_;
     std::set<int> channelsWithPrograms_;
     int notesLeftSounding_ = 0;
+    std::vector<double> voiceChanges_;
 };

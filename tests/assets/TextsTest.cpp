@@ -41,8 +41,10 @@ TEST_P(TextTest, IsShortLinedUtf8SayingWhatItMust) {
     ASSERT_TRUE(valid) << "missing or not UTF-8";
     for (const QString& line : content.split('\n'))
         EXPECT_LE(line.size(), kLongestLine) << line.toStdString();
+    // Phrases may run over a line end.
+    const QString flowing = content.simplified();
     for (const QString& phrase : text.mustSay)
-        EXPECT_TRUE(content.contains(phrase)) << phrase.toStdString();
+        EXPECT_TRUE(flowing.contains(phrase)) << phrase.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,11 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{":/texts/rules-en.txt",
                  {"Game Rules", "Single Game", "11 points Game", "21 points Game", "Music",
                   "Denari", "Coppe", "Spade", "Bastoni", "6 + 1", "5 + 2", "sweep", "8 table cards",
-                  "lacks a suit", "drawn match goes on", "never a sweep", "Advice"}},
+                  "lacks a suit", "drawn match goes on", "never a sweep", "Advice",
+                  "no higher than the card played", "never a king"}},
         TextCase{":/texts/rules-it.txt",
                  {"Regole del gioco", "Denari", "6 + 1", "5 + 2", "zerla", "8 carte",
-                  "non ha carte di un seme", "parità", "non è mai una zerla", "Settebello"}},
-        TextCase{":/texts/about.txt", {"Zerla", "1.0", "Carte triestine"}}));
+                  "non ha carte di un seme", "parità", "non è mai una zerla", "Settebello",
+                  "non superano la carta giocata", "mai un re", "si prende quella", "toglie il segno",
+                  "Vince chi ha il totale più alto"}},
+        TextCase{":/texts/about.txt",
+                 {"Zerla", "1.0", "Carte triestine", "Public domain", "Cottrau", "Denza", "Verdi", "traditional"}}));
 
 // The primiera table of both rules texts: points from the seven down to the figures, as the
 // game scores them.

@@ -16,6 +16,7 @@ public:
     int bitsPerSample() const { return bitsPerSample_; }
     double seconds() const;
     int peak() const;  // largest absolute 16-bit sample
+    const std::vector<int16_t>& samples() const { return samples_; }  // interleaved
 
 private:
     std::string error_;

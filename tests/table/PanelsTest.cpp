@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVariant>
 
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
+#include "table/TableLook.h"
 
 namespace {
 
@@ -116,3 +120,31 @@ TEST_F(Panels, TheAboutTextComesInFrontOfTheEnglishRules) {
 }
 
 }  // namespace
+
+// In the narrowest window the game plays in, every line of the three texts fits its panel in the panel's own
+// font: a longer line would wrap, and in the rules it would break the primiera table. The about text has no
+// scroll bar, so all of it must fit in its box.
+TEST_F(Panels, EveryLineFitsItsPanelInTheNarrowestWindow) {
+    t.show();
+    t.showNormal();
+    const int narrowest = static_cast<int>(look::kMinimumOuterWidthTwips / platform::kTwipsPerPixel);
+    t.resize(narrowest - (t.frameGeometry().width() - t.width()), t.height());
+    QApplication::processEvents();
+    ASSERT_EQ(t.frameGeometry().width(), narrowest);
+    for (platform::TextPanel* panel : {&t.Text2, &t.Text3, &t.Text4}) {
+        panel->setVisible(true);
+        QApplication::processEvents();
+        const QTextEdit* edit = nullptr;
+        for (const QTextEdit* e : t.surface().findChildren<const QTextEdit*>())
+            if (e->toPlainText().toStdString() == panel->text()) edit = e;
+        ASSERT_NE(edit, nullptr);
+        const double room = edit->viewport()->width() - 2 * edit->document()->documentMargin();
+        const QFontMetricsF metrics(edit->font());
+        for (const QString& line : edit->toPlainText().split('\n'))
+            EXPECT_LE(metrics.horizontalAdvance(line), room) << panel->name() << ": " << line.toStdString();
+        if (edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            EXPECT_LE(edit->document()->size().height(), edit->viewport()->height()) << panel->name();
+        panel->setVisible(false);
+    }
+    t.hide();
+}
