@@ -7,16 +7,18 @@ turned about the card's centre; a label band across the middle names the card.
 from collections import namedtuple
 
 from . import horse as h
+from . import lettering
 from . import palette as p
 from . import people
 from . import svg
-from .signs import Club, Sword, coin, cup
+from .layout import INDEX
+from .signs import Baton, Sword, coin, cup
 
 FRAME = (6.0, 22.0, 94.0, 164.0)
 BAND_TOP, BAND_BOTTOM = 87.0, 99.0
 CENTRE = (50.0, 93.0)
 
-RANK_LABEL = {8: "FANTE", 9: "CAVAL.", 10: "RE"}
+RANK_LABEL = {8: "FANTE", 9: "CAVALLO", 10: "RE"}
 
 Costume = namedtuple("Costume", "main front trim sleeve cuff hat plume hair extra")
 
@@ -56,8 +58,8 @@ def _held_sign(defs, suit, hand):
     if suit == 2:
         return [], [cup(defs, x + 0.5, y - 11, 21)]
     if suit == 3:
-        club = Club((x - 2.5, y + 19), (x + 6, y - 43), 7.6, 5.0, knots=3)
-        return [club.whole()], []
+        club = Baton((x - 2.5, y + 19), (x + 6, y - 43), 7.6, 5.0)
+        return [club.whole()] + club.caps(), []
     sword = Sword((x + 0.3, y - 3.8), (x + 1.5, y - 20), (x + 3, y - 32), (x + 4.5, y - 45), 5.4)
     return [sword.whole(), sword.hilt_drawing(defs)], []
 
@@ -145,17 +147,24 @@ def _band(suit, value):
     return [
         svg.rect(left, BAND_TOP, right - left, BAND_BOTTOM - BAND_TOP, fill="#fbf3d5",
                  stroke=p.INK, stroke_width=0.6),
-        svg.text(CENTRE[0], BAND_BOTTOM - 3.3, label, font_family="DejaVu Sans, Arial, sans-serif",
-                 font_size=6.4, font_weight="bold", text_anchor="middle", fill=p.INK),
+        svg.path(lettering.outline(label, CENTRE[0], BAND_BOTTOM - 3, 6,
+                                   max_width=right - left - 5, tracking=0.4), fill=p.INK),
     ]
 
 
+def frame_outline():
+    """The figure's frame, stepped in at two corners to leave the indices on white card."""
+    _, top, right, _ = FRAME
+    step_x, step_y = INDEX[2] + 2, INDEX[3] + 2
+    half = [(step_x, step_y), (step_x, top), (right, top), (right, 2 * CENTRE[1] - step_y)]
+    return half + [(2 * CENTRE[0] - x, 2 * CENTRE[1] - y) for x, y in half]
+
+
 def figure(defs, suit, value):
-    left, top, right, bottom = FRAME
     half = {8: _fante, 9: _cavallo, 10: _re}[value](defs, suit, COSTUMES[(suit, value)])
     turned = f"rotate(180 {svg.num(CENTRE[0])} {svg.num(CENTRE[1])})"
-    return ([svg.rect(left, top, right - left, bottom - top, fill="#fffdf5")]
+    return ([svg.polygon(frame_outline(), fill="#fffdf5")]
             + [svg.group(half), svg.group(half, transform=turned)]
             + _band(suit, value)
-            + [svg.rect(left, top, right - left, bottom - top, fill="none", stroke=p.INK,
-                        stroke_width=0.8)])
+            + [svg.polygon(frame_outline(), fill="none", stroke=p.INK, stroke_width=0.8,
+                           stroke_linejoin="round")])

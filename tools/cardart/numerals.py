@@ -9,18 +9,18 @@ import math
 from . import palette as p
 from . import svg
 from .ribbon import weave
-from .signs import Club, Sword, coin, cup
+from .signs import Baton, Sword, coin, cup
 
 CENTRE_X, CENTRE_Y = 50.0, 93.0
 
 # Where the coins and cups stand, and how large they are, for two to seven pips.
 DISCRETE = {
     2: (21, [(50, 56), (50, 130)]),
-    3: (18.5, [(50, 40), (50, 93), (50, 146)]),
-    4: (16, [(31, 55), (69, 55), (31, 131), (69, 131)]),
-    5: (15, [(30, 46), (70, 46), (50, 93), (30, 140), (70, 140)]),
-    6: (15, [(31, 44), (69, 44), (31, 93), (69, 93), (31, 142), (69, 142)]),
-    7: (12.5, [(31, 38), (69, 38), (23, 93), (50, 93), (77, 93), (31, 148), (69, 148)]),
+    3: (18.5, [(50, 42), (50, 93), (50, 144)]),
+    4: (16, [(32, 56), (68, 56), (32, 130), (68, 130)]),
+    5: (15, [(32, 48), (68, 48), (50, 93), (32, 138), (68, 138)]),
+    6: (14.5, [(33, 47), (67, 47), (33, 93), (67, 93), (33, 139), (67, 139)]),
+    7: (12.5, [(34, 45), (66, 45), (22, 93), (50, 93), (78, 93), (34, 141), (66, 141)]),
 }
 
 CUP_HEIGHT_PER_RADIUS = 2.25
@@ -39,7 +39,7 @@ def cups(defs, count):
 
 # ---------------------------------------------------------------- clubs
 
-LATTICE_BOX = (17.0, 27.0, 83.0, 159.0)
+LATTICE_BOX = (20.0, 36.0, 80.0, 150.0)
 LATTICE_SLANT = math.tan(math.radians(21))
 
 
@@ -64,7 +64,7 @@ CLUB_LATTICES = {
     2: [(0, 1), (0, -1)],
     3: [(0, 1), (0, -1), (0, 0)],
     4: [(-14, 1), (14, 1), (-14, -1), (14, -1)],
-    5: [(-15, 1), (15, 1), (-15, -1), (15, -1), (0, 0)],
+    5: [(-14, 1), (14, 1), (-14, -1), (14, -1), (0, 0)],
     6: [(-24, 1), (0, 1), (24, 1), (-24, -1), (0, -1), (24, -1)],
     7: [(-25, 1), (0, 1), (25, 1), (-25, -1), (0, -1), (25, -1), (0, 0)],
 }
@@ -75,8 +75,7 @@ def clubs(defs, count):
     family_index = {1: 0, -1: 0, 0: 0}
     for offset, slant in CLUB_LATTICES[count]:
         if slant == 0:
-            # Among four slanting clubs the upright one is shorter, clear of their ends.
-            reach = 47 if count == 5 else 67
+            reach = 57
             bottom, top = (CENTRE_X + offset, CENTRE_Y + reach), (CENTRE_X + offset,
                                                                   CENTRE_Y - reach)
             weave_index = 1
@@ -85,12 +84,13 @@ def clubs(defs, count):
             bottom, top = _lattice_line(offset, -slant * LATTICE_SLANT)
             weave_index = family_index[slant]
             family_index[slant] += 1
-        length = math.dist(bottom, top)
+            if slant < 0:
+                # Thick ends at both ends of the card, so that it reads the same either way up.
+                bottom, top = top, bottom
         thick = 9.5 if count <= 3 else 8.5 if count <= 5 else 7.5
-        thin = thick * 0.62
-        knots = max(2, round(length / 40))
-        ribbons.append(Club(bottom, top, thick, thin, weave_index=weave_index, knots=knots))
-    return weave(ribbons, lambda r: r.whole(), lambda r, t0, t1: r.piece(t0, t1))
+        ribbons.append(Baton(bottom, top, thick, thick * 0.6, weave_index=weave_index))
+    layers = weave(ribbons, lambda r: r.whole(), lambda r, t0, t1: r.piece(t0, t1))
+    return layers + [cap for r in ribbons for cap in r.caps()]
 
 
 # ---------------------------------------------------------------- swords
@@ -160,23 +160,19 @@ def ace_of_cups(defs):
 
 
 def ace_of_clubs(defs):
-    """One great knotted club, a spray of leaves springing from two of its lopped branches."""
-    club = Club((42, 158), (58, 30), 24, 14, knots=5, bend=0.06)
-    leaves = []
-    for index in (1, 2):
-        (x, y), (ox, oy) = club.knot_tip(index)
-        base = math.degrees(math.atan2(oy, ox)) + 90
-        for turn, size in ((-42, 0.8), (-14, 1.0), (14, 1.0), (42, 0.8)):
-            leaves.append(svg.path(
-                "M0 0 C3.2 -5 3.2 -12 0 -17 C-3.2 -12 -3.2 -5 0 0 Z M0 -1.5 L0 -14",
-                fill="#5fae3c" if turn < 0 else p.GREEN, stroke=p.GREEN_DARK, stroke_width=0.5,
-                transform=f"translate({svg.num(x)} {svg.num(y)}) "
-                          f"rotate({svg.num(base + turn)}) scale({size})"))
-    return [club.whole()] + leaves
+    """One great baton, banded in gold, standing in a wreath of laurel."""
+    baton = Baton((50, 160), (50, 30), 22, 15)
+    bands = []
+    for t in (0.3, 0.55, 0.78):
+        (x, y), hw = baton.point(t), baton.half_width(t)
+        bands += [svg.rect(x - hw - 0.6, y - 2.2, 2 * hw + 1.2, 4.4, rx=1, fill=p.GOLD,
+                           stroke=p.GOLD_LINE, stroke_width=0.6),
+                  svg.circle(x, y, 1.3, fill=p.RED, stroke=p.GOLD_LINE, stroke_width=0.4)]
+    return _laurel(defs) + [baton.whole()] + baton.caps() + bands
 
 
-def ace_of_swords(defs):
-    sword = Sword((50, 140), (50, 110), (50, 70), (50, 26), 10.5, hilt=1.2)
+def _laurel(defs):
+    """Two branches of laurel rising from the foot of the card around an ace's sign."""
     laurel = []
     for side in (1, -1):
         stem = [(50 + side * (8 + i * 3.4), 150 - i * 13) for i in range(8)]
@@ -189,6 +185,12 @@ def ace_of_swords(defs):
                     stroke_width=0.35,
                     transform=f"translate({svg.num(x)} {svg.num(y)}) "
                               f"rotate({svg.num(side * 20 + turn)})"))
+    return laurel
+
+
+def ace_of_swords(defs):
+    sword = Sword((50, 140), (50, 110), (50, 70), (50, 26), 10.5, hilt=1.2)
+    laurel = _laurel(defs)
     crown = svg.group([
         svg.path("M-15 6 L-16 -6 L-9 0 L-5 -10 L0 -2 L5 -10 L9 0 L16 -6 L15 6 Z",
                  fill=p.gold_fill(defs), stroke=p.GOLD_LINE, stroke_width=0.6,

@@ -2,6 +2,7 @@
 
 import math
 
+from . import lettering
 from . import palette as p
 from . import svg
 from .back import INK as BACK_INK
@@ -45,6 +46,7 @@ def title_banner():
     cream = defs.linear("cream", [(0, "#fffbea"), (0.6, "#f6e6b4"), (1, "#e6cb82")])
     red = "#9e1c12"
     gold = "#c99a2e"
+    name = lettering.outline("Zerla", 145.5, 80, 43, lettering.SERIF_BOLD_ITALIC)
     body = []
     for side in (1, -1):
         x = lambda v: 145.5 + side * (v - 145.5)
@@ -61,12 +63,8 @@ def title_banner():
                  stroke_width=3.5, stroke_linejoin="round"),
         svg.path("M45 32 Q145.5 13 246 32 L246 92 Q145.5 72 45 92 Z", fill="none", stroke=red,
                  stroke_width=1.2),
-        svg.text(147.5, 82, "Zerla", font_family="DejaVu Serif, Georgia, serif", font_size=60.0,
-                 font_style="italic", font_weight="bold", text_anchor="middle",
-                 fill="#000000", opacity=0.22),
-        svg.text(145.5, 80, "Zerla", font_family="DejaVu Serif, Georgia, serif", font_size=60.0,
-                 font_style="italic", font_weight="bold", text_anchor="middle", fill=red,
-                 stroke="#4a0904", stroke_width=1.2),
+        svg.path(name, fill="#000000", opacity=0.22, transform="translate(2 2)"),
+        svg.path(name, fill=red, stroke="#4a0904", stroke_width=1.2, stroke_linejoin="round"),
     ]
     return svg.document(291, 127, defs, body, "Zerla")
 
