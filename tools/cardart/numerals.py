@@ -95,26 +95,38 @@ def clubs(defs, count):
 
 # ---------------------------------------------------------------- swords
 
-# A sabre bent like ")" runs from its hilt near one end of the card to its point near the other,
-# bulging towards the middle; its mirror image "(" crosses it twice. Sabres of one kind lie side
-# by side, their hilts at alternate ends so that the guards never collide.
-SABRE_TOP, SABRE_BOTTOM = 33.0, 152.0
-SABRE_ENDS = {2: [30.0], 4: [23.0, 37.0], 6: [19.0, 30.0, 41.0]}
-SABRE_BOW = {2: 46.0, 4: 44.0, 6: 42.0}
+# Sabres slant across the card in two mirrored families, so that each pair crosses at 30 to 45
+# degrees and no blade runs alongside another. Each sabre: (offset across the card, slant: +1 up
+# to the right, -1 up to the left, where its hilt is). The hilts stand at the outer ends, clear of
+# the corner indices, or side by side at the foot.
+SABRE_TOP, SABRE_BOTTOM = 46.0, 140.0
+SABRE_LAYOUTS = {
+    2: (0.4, [(0, 1, "bottom"), (0, -1, "bottom")]),
+    4: (0.38, [(-14, 1, "bottom"), (14, 1, "top"), (-14, -1, "top"), (14, -1, "bottom")]),
+    6: (0.3, [(-18, 1, "bottom"), (0, 1, "bottom"), (18, 1, "top"),
+              (-18, -1, "top"), (0, -1, "bottom"), (18, -1, "bottom")]),
+}
+SABRE_BOW = 6.0
 
 
-def _sabre(end_x, bow, width, hilt_at_top, side, weave_index):
-    x = lambda v: CENTRE_X + side * (v - CENTRE_X)
-    hilt_y, point_y = (SABRE_TOP, SABRE_BOTTOM) if hilt_at_top else (SABRE_BOTTOM, SABRE_TOP)
-    span = point_y - hilt_y
-    return Sword((x(end_x), hilt_y), (x(end_x + bow), hilt_y + span * 0.28),
-                 (x(end_x + bow), hilt_y + span * 0.72), (x(end_x), point_y), width,
-                 weave_index=weave_index)
+def _sabre(offset, slant, hilt_end, steepness, width, weave_index):
+    def at(y):
+        return CENTRE_X + offset + slant * steepness * (CENTRE_Y - y)
+    top, bottom = (at(SABRE_TOP), SABRE_TOP), (at(SABRE_BOTTOM), SABRE_BOTTOM)
+    hilt, point = (bottom, top) if hilt_end == "bottom" else (top, bottom)
+    # Bent like a sabre: the back bulges to the outside of its family.
+    dx, dy = point[0] - hilt[0], point[1] - hilt[1]
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length * slant * SABRE_BOW, dx / length * slant * SABRE_BOW
+    if hilt_end == "top":
+        nx, ny = -nx, -ny
+    c1 = (hilt[0] + dx / 3 + nx, hilt[1] + dy / 3 + ny)
+    c2 = (hilt[0] + 2 * dx / 3 + nx, hilt[1] + 2 * dy / 3 + ny)
+    return Sword(hilt, c1, c2, point, width, weave_index=weave_index)
 
 
 def _upright_sword(width, hilt_at_top):
-    hilt, point = (SABRE_TOP - 2, SABRE_BOTTOM + 2) if hilt_at_top else (SABRE_BOTTOM,
-                                                                          SABRE_TOP - 2)
+    hilt, point = (36.0, 150.0) if hilt_at_top else (150.0, 36.0)
     third = (point - hilt) / 3
     return Sword((CENTRE_X, hilt), (CENTRE_X, hilt + third), (CENTRE_X, hilt + 2 * third),
                  (CENTRE_X, point), width, weave_index=1)
@@ -122,14 +134,14 @@ def _upright_sword(width, hilt_at_top):
 
 def swords(defs, count):
     width = 6.4 if count <= 3 else 5.6 if count <= 5 else 4.8
-    pairs = count - count % 2
+    steepness, layout = SABRE_LAYOUTS[count - count % 2]
     blades = []
-    for side in (1, -1):
-        for k, end_x in enumerate(SABRE_ENDS[pairs]):
-            blades.append(_sabre(end_x, SABRE_BOW[pairs], width, k % 2 == 1, side,
-                                 k + (side > 0)))
+    family_index = {1: 0, -1: 0}
+    for offset, slant, hilt_end in layout:
+        blades.append(_sabre(offset, slant, hilt_end, steepness, width, family_index[slant]))
+        family_index[slant] += 1
     if count % 2:
-        # The upright sword keeps its hilt clear of the sabres' guards.
+        # The straight sword in the middle keeps its hilt where the sabres leave room.
         blades.append(_upright_sword(width, hilt_at_top=count == 7))
     layers = weave(blades, lambda r: r.whole(), lambda r, t0, t1: r.piece(t0, t1))
     return layers + [b.hilt_drawing(defs) for b in blades]
