@@ -6,6 +6,7 @@ under as printed Italian decks show them.
 
 import math
 
+from . import lettering
 from . import palette as p
 from . import svg
 from .ribbon import weave
@@ -149,6 +150,41 @@ def swords(defs, count):
 
 # ---------------------------------------------------------------- aces
 
+# Each ace carries a scroll with a short motto of ours: (motto, height of the scroll's middle).
+MOTTOS = {
+    1: ("FORTUNA E LAVORO", 145.0),
+    2: ("IN BUONA COMPAGNIA", 146.0),
+    3: ("FORZA CON PAZIENZA", 104.0),
+    4: ("ONORE E CORAGGIO", 104.0),
+}
+SCROLL_HALF_WIDTH, SCROLL_HEIGHT = 29.0, 9.0
+
+
+def motto_scroll(suit):
+    """A cream scroll with folded tails behind its ends, the suit's motto lettered on it."""
+    motto, y = MOTTOS[suit]
+    x0, x1 = CENTRE_X - SCROLL_HALF_WIDTH, CENTRE_X + SCROLL_HALF_WIDTH
+    top, bottom = y - SCROLL_HEIGHT / 2, y + SCROLL_HEIGHT / 2
+    parts = []
+    for side, end in ((-1, x0), (1, x1)):
+        tail = [(end - side * 2, top + 2.5), (end + side * 7, top + 2.5), (end + side * 4.5, y + 2.5),
+                (end + side * 7, bottom + 2.5), (end - side * 2, bottom + 2.5)]
+        parts += [svg.polygon(tail, fill="#e6cf95", stroke=p.GOLD_LINE, stroke_width=0.5,
+                              stroke_linejoin="round"),
+                  svg.polygon([(end, bottom), (end - side * 2, bottom + 2.5), (end, bottom + 2.5)],
+                              fill="#a8864a", stroke=p.GOLD_LINE, stroke_width=0.4,
+                              stroke_linejoin="round")]
+    n = svg.num
+    parts.append(svg.path(
+        f"M{n(x0)} {n(top)} Q{n(CENTRE_X)} {n(top - 2)} {n(x1)} {n(top)} L{n(x1)} {n(bottom)} "
+        f"Q{n(CENTRE_X)} {n(bottom - 2)} {n(x0)} {n(bottom)} Z",
+        fill="#fbf3d5", stroke=p.GOLD_LINE, stroke_width=0.6, stroke_linejoin="round"))
+    parts.append(svg.path(lettering.outline(motto, CENTRE_X, y + 1.6, 4.2,
+                                            max_width=2 * SCROLL_HALF_WIDTH - 4, tracking=0.3),
+                          fill=p.RED_DARK))
+    return parts
+
+
 def ace_of_coins(defs):
     leaves = []
     for i in range(28):
@@ -158,7 +194,8 @@ def ace_of_coins(defs):
                                   transform=f"translate(50 93) rotate({svg.num(a)}) "
                                             f"rotate(35 0 -39.5)"))
     ribbon_bow = []
-    for y, flip in ((93 - 48, 1), (93 + 48, -1)):
+    # A bow above; the motto's scroll takes the place of the one below.
+    for y, flip in ((93 - 48, 1),):
         ribbon_bow.append(svg.path(
             "M-10 0 C-6 -5 -2 -4 0 0 C2 -4 6 -5 10 0 C6 3 2 3 0 0 C-2 3 -6 3 -10 0 Z",
             fill=p.RED, stroke=p.RED_DARK, stroke_width=0.5,
@@ -168,7 +205,7 @@ def ace_of_coins(defs):
 
 
 def ace_of_cups(defs):
-    return [cup(defs, 50, 100, 92, ornate=True)]
+    return [cup(defs, 50, 96, 88, ornate=True)]
 
 
 def ace_of_clubs(defs):
@@ -221,5 +258,6 @@ def ace_of_swords(defs):
 
 def pips(defs, suit, count):
     if count == 1:
-        return [ace_of_coins, ace_of_cups, ace_of_clubs, ace_of_swords][suit - 1](defs)
+        return ([ace_of_coins, ace_of_cups, ace_of_clubs, ace_of_swords][suit - 1](defs)
+                + motto_scroll(suit))
     return [coins, cups, clubs, swords][suit - 1](defs, count)
