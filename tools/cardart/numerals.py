@@ -41,12 +41,18 @@ def cups(defs, count):
 # ---------------------------------------------------------------- clubs
 
 LATTICE_BOX = (20.0, 36.0, 80.0, 150.0)
+# With an upright baton among them the slanting ones end short of its caps, so that every cap
+# stands on its own and the batons can be counted by them.
+LATTICE_INSET_FOR_UPRIGHT = 8.0
+UPRIGHT_REACH = 61.0
 LATTICE_SLANT = math.tan(math.radians(21))
 
 
-def _lattice_line(offset, slope):
-    """The ends of the line x = 50 + offset + slope * (y - 93) inside the lattice box."""
+def _lattice_line(offset, slope, inset):
+    """The ends of the line x = 50 + offset + slope * (y - 93) inside the lattice box, its top
+    and bottom drawn in by inset."""
     left, top, right, bottom = LATTICE_BOX
+    top, bottom = top + inset, bottom - inset
     ends = []
     for y in (bottom, top):
         x = CENTRE_X + offset + slope * (y - CENTRE_Y)
@@ -76,13 +82,14 @@ def clubs(defs, count):
     family_index = {1: 0, -1: 0, 0: 0}
     for offset, slant in CLUB_LATTICES[count]:
         if slant == 0:
-            reach = 57
+            reach = UPRIGHT_REACH
             bottom, top = (CENTRE_X + offset, CENTRE_Y + reach), (CENTRE_X + offset,
                                                                   CENTRE_Y - reach)
             weave_index = 1
         else:
             # Slanting up to the right means x shrinks as y grows.
-            bottom, top = _lattice_line(offset, -slant * LATTICE_SLANT)
+            inset = LATTICE_INSET_FOR_UPRIGHT if count % 2 else 0.0
+            bottom, top = _lattice_line(offset, -slant * LATTICE_SLANT, inset)
             weave_index = family_index[slant]
             family_index[slant] += 1
             if slant < 0:
