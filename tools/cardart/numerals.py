@@ -19,9 +19,9 @@ DISCRETE = {
     2: (21, [(50, 56), (50, 130)]),
     3: (18.5, [(50, 42), (50, 93), (50, 144)]),
     4: (16, [(32, 56), (68, 56), (32, 130), (68, 130)]),
-    5: (15, [(32, 48), (68, 48), (50, 93), (32, 138), (68, 138)]),
-    6: (14.5, [(33, 47), (67, 47), (33, 93), (67, 93), (33, 139), (67, 139)]),
-    7: (12.5, [(34, 45), (66, 45), (22, 93), (50, 93), (78, 93), (34, 141), (66, 141)]),
+    5: (15, [(34, 50), (66, 50), (50, 93), (34, 136), (66, 136)]),
+    6: (14.5, [(35, 49), (65, 49), (35, 93), (65, 93), (35, 137), (65, 137)]),
+    7: (12.5, [(35, 47), (65, 47), (22, 93), (50, 93), (78, 93), (35, 139), (65, 139)]),
 }
 
 CUP_HEIGHT_PER_RADIUS = 2.25
@@ -107,7 +107,7 @@ def clubs(defs, count):
 # degrees and no blade runs alongside another. Each sabre: (offset across the card, slant: +1 up
 # to the right, -1 up to the left, where its hilt is). The hilts stand at the outer ends, clear of
 # the corner indices, or side by side at the foot.
-SABRE_TOP, SABRE_BOTTOM = 46.0, 140.0
+SABRE_TOP, SABRE_BOTTOM = 48.0, 138.0
 SABRE_LAYOUTS = {
     2: (0.4, [(0, 1, "bottom"), (0, -1, "bottom")]),
     4: (0.38, [(-14, 1, "bottom"), (14, 1, "top"), (-14, -1, "top"), (14, -1, "bottom")]),
