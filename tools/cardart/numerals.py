@@ -133,8 +133,9 @@ def _sabre(offset, slant, hilt_end, steepness, width, weave_index):
     return Sword(hilt, c1, c2, point, width, weave_index=weave_index)
 
 
-def _upright_sword(width, hilt_at_top):
-    hilt, point = (36.0, 150.0) if hilt_at_top else (150.0, 36.0)
+def _upright_sword(width, hilt_at_top, point_short_of=0.0):
+    """The straight sword; its point may stop short of the sabres' points where they meet."""
+    hilt, point = (36.0, 150.0 - point_short_of) if hilt_at_top else (150.0, 36.0 + point_short_of)
     third = (point - hilt) / 3
     return Sword((CENTRE_X, hilt), (CENTRE_X, hilt + third), (CENTRE_X, hilt + 2 * third),
                  (CENTRE_X, point), width, weave_index=1)
@@ -149,8 +150,10 @@ def swords(defs, count):
         blades.append(_sabre(offset, slant, hilt_end, steepness, width, family_index[slant]))
         family_index[slant] += 1
     if count % 2:
-        # The straight sword in the middle keeps its hilt where the sabres leave room.
-        blades.append(_upright_sword(width, hilt_at_top=count == 7))
+        # The straight sword in the middle keeps its hilt where the sabres leave room; on the
+        # five, two sabres' points meet over its point, which therefore stops below them.
+        blades.append(_upright_sword(width, hilt_at_top=count == 7,
+                                     point_short_of=24.0 if count == 5 else 0.0))
     layers = weave(blades, lambda r: r.whole(), lambda r, t0, t1: r.piece(t0, t1))
     return layers + [b.hilt_drawing(defs) for b in blades]
 
