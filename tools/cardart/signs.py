@@ -149,11 +149,11 @@ class Baton(Ribbon):
                          stroke=p.BARK_SHADE, stroke_width=self.thick * 0.18),
         ]
 
-    def _cap(self, t, inward):
-        """A golden ferrule and a red rounded cap at the end t, the cap pointing outwards."""
+    def _cap(self, t):
+        """A golden ferrule and a red rounded cap at the end t (0 or 1), pointing outwards."""
         x, y = self.point(t)
         dx, dy = self.direction(t)
-        angle = math.degrees(math.atan2(dy, dx)) + (180 if inward < 0 else 0)
+        angle = math.degrees(math.atan2(dy, dx)) + (180 if t == 0 else 0)
         hw = self.half_width(t)
         length = self.speed() * self.CAP
         n = svg.num
@@ -174,7 +174,7 @@ class Baton(Ribbon):
 
     def caps(self):
         """Drawn after the weave, so that no baton lying across another hides its caps."""
-        return [self._cap(0, -1), self._cap(1, 1)]
+        return [self._cap(0), self._cap(1)]
 
     def piece(self, t0, t1):
         return svg.group([piece(self, t0, t1, p.BARK, p.BARK_LINE, self._line())]
