@@ -2,6 +2,8 @@
 """Writes the 40 card faces and the card back of the Zerla deck into assets/cards/.
 
 Run by hand after changing the drawings in tools/cardart/: python3 tools/make_cards.py
+Needs, at generation time only, Debian's python3 with python3-fonttools and the DejaVu fonts
+(fonts-dejavu-core, fonts-dejavu-extra): words and numbers are written as outlines.
 """
 
 import pathlib

@@ -5,6 +5,8 @@ Run by hand after changing tools/cardart/pictures.py:
     python3 tools/make_pictures.py [SVGRENDER]
 Given the path of our svgrender tool (tools/svgrender, built with CMake), it also renders the
 icon's PNG sizes.
+Needs, at generation time only, Debian's python3 with python3-fonttools and the DejaVu fonts
+(fonts-dejavu-core, fonts-dejavu-extra): words and numbers are written as outlines.
 """
 
 import os

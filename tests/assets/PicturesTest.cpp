@@ -108,6 +108,15 @@ TEST_P(PictureTest, LoadsCleanlyAtItsSizeAndDraws) {
     EXPECT_GT(distinctOpaqueColours(image), 2);
 }
 
+// Live text is drawn with whatever fonts the machine has, or none: words must be outlines.
+TEST_P(PictureTest, HoldsNoLiveText) {
+    QFile file(GetParam().path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_FALSE(content.contains("<text")) << "a <text> element";
+    EXPECT_FALSE(content.contains("font-")) << "a font attribute";
+}
+
 INSTANTIATE_TEST_SUITE_P(Assets, PictureTest, ::testing::ValuesIn(allPictures()));
 
 TEST(ResourceTest, StaticLibraryResourcesNeedNoExplicitInitialisation) {

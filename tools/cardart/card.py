@@ -1,13 +1,11 @@
 """One card face: white card with rounded corners, thin frame, corner indices, and its art."""
 
 from . import figures
+from . import lettering
 from . import numerals
 from . import palette as p
 from . import svg
-
-WIDTH, HEIGHT = 100, 186
-CORNER = 5.5
-INDEX_FONT = "DejaVu Serif, Georgia, serif"
+from .layout import CORNER, HEIGHT, INDEX, INDEX_HEIGHT, WIDTH
 
 
 def suit_of(code):
@@ -19,15 +17,18 @@ def value_of(code):
 
 
 def _index(value, suit):
-    """The value in a corner. '10' is narrowed so that it stays within the corner."""
-    squeeze = "scale(0.72 1)" if value == 10 else None
+    """The value in a corner: condensed bold figures, tall enough to count on a thumbnail."""
+    left, top, right, bottom = INDEX
     ink = p.SUIT_INK[suit]
-    parts = [svg.text(0, 0, str(value), font_family=INDEX_FONT, font_size=16.5,
-                      font_weight="bold", text_anchor="middle", fill=ink, transform=squeeze)]
+    centre = (left + right) / 2
+    baseline = top + INDEX_HEIGHT
+    parts = [svg.path(lettering.outline(str(value), centre, baseline, INDEX_HEIGHT,
+                                        squeeze=0.78, tracking=-2.5, max_width=right - left),
+                      fill=ink)]
     if value in (6, 9):
         # Underlined, as on printed decks, so that the turned corner cannot pass for the other.
-        parts.append(svg.rect(-4.2, 1.6, 8.4, 1.3, fill=ink))
-    return svg.group(parts, transform="translate(10.8 19.2)")
+        parts.append(svg.rect(centre - 5, baseline + 1.4, 10, 1.6, fill=ink))
+    return svg.group(parts)
 
 
 def card_face(code):

@@ -19,10 +19,9 @@ SKIN_SHADE = "#e9b48a"
 
 BARK = "#4f9a35"
 BARK_LIGHT = "#a9de77"
+BARK_SHADE = "#2f6b20"
 BARK_LINE = "#1e4414"
 WOOD = "#8a5526"
-WOOD_LIGHT = "#dcaa66"
-WOOD_LINE = "#46280c"
 
 STEEL = "#5f8bd2"
 STEEL_LIGHT = "#dbe8fb"

@@ -163,7 +163,7 @@ def brimmed_hat(cx, cy, colour, plume, band):
                  f"{_n(top - 10)} {_n(cx + 7)} {_n(top)} Z", fill=colour, stroke=p.INK,
                  stroke_width=LINE),
         svg.rect(cx - 7.2, top - 3, 14.4, 2.4, fill=band, stroke=p.INK, stroke_width=0.35),
-    ] + feather(cx - 3, top - 3, 14, plume, -1) + [
+    ] + feather(cx - 3, top - 3, 12, plume, -1) + [
         svg.path(f"M{_n(cx - 13)} {_n(top + 1.5)} C{_n(cx - 12)} {_n(top - 3)} {_n(cx - 6)} "
                  f"{_n(top - 1)} {_n(cx)} {_n(top - 0.5)} C{_n(cx + 6)} {_n(top - 1)} "
                  f"{_n(cx + 12)} {_n(top - 3)} {_n(cx + 13)} {_n(top + 1.5)} "
@@ -270,4 +270,15 @@ def sceptre(defs, bottom, top):
         svg.circle(x1, y1, 2.6, fill=p.gold_fill(defs), stroke=p.GOLD_LINE, stroke_width=0.45),
         svg.path(f"M{_n(x1)} {_n(y1 - 2.6)} v-3.2 M{_n(x1 - 1.4)} {_n(y1 - 4.6)} h2.8",
                  stroke=p.GOLD_LINE, stroke_width=0.9, fill="none"),
+    ]
+
+
+def orb(defs, x, y):
+    """The king's golden orb with its cross, held in the hand below it."""
+    return [
+        svg.circle(x, y, 4.6, fill=p.gold_fill(defs), stroke=p.GOLD_LINE, stroke_width=0.5),
+        svg.path(f"M{_n(x - 4.6)} {_n(y)} H{_n(x + 4.6)} M{_n(x)} {_n(y)} V{_n(y + 4.6)}",
+                 stroke=p.GOLD_LINE, stroke_width=0.6, fill="none"),
+        svg.path(f"M{_n(x)} {_n(y - 4.6)} v-3.6 M{_n(x - 1.6)} {_n(y - 6.8)} h3.2",
+                 stroke=p.GOLD_LINE, stroke_width=1.0, fill="none"),
     ]

@@ -2,39 +2,88 @@
 
 import math
 
+from . import lettering
 from . import palette as p
 from . import svg
 from .back import INK as BACK_INK
 from .back import clip_line
-from .signs import coin
+from .signs import coin, petal
 
 
 # ---------------------------------------------------------------- song frame
 
+# The frame's moulding from the outside in: (outer inset, inner inset, colours across the band
+# where the light falls, the same in shade). Light comes from the upper left; the cove, being
+# hollow, takes it the other way round.
+MOULDING = [
+    (0.0, 2.5, ("#a8741c", "#f4d884"), ("#6e4a0e", "#b0801e")),
+    (2.5, 11.0, ("#5a1c12", "#c0684a", "#7a2e20"), ("#3a0f08", "#84362a", "#4a150c")),
+    (11.0, 15.0, ("#2e0a06", "#6a2418"), ("#5a1e12", "#9a4430")),
+    (15.0, 18.0, ("#c8962a", "#ffe9a0", "#b0801e"), ("#7a5210", "#c89a38", "#6e4a0e")),
+    (18.0, 19.0, ("#2a0a05",), ("#2a0a05",)),
+]
+
+# Each side's gradient runs from the frame's outer edge inwards: (x1, y1, x2, y2) of its box.
+SIDE_DIRECTIONS = {"top": (0, 0, 0, 1), "left": (0, 0, 1, 0), "right": (1, 0, 0, 0),
+                   "bottom": (0, 1, 0, 0)}
+
+
+def _mitred_band(defs, w, h, index, band):
+    """One band of the moulding as four mitred sides, lit on the top and the left."""
+    a, b, lit, shaded = band
+    sides = {"top": [(a, a), (w - a, a), (w - b, b), (b, b)],
+             "left": [(a, a), (b, b), (b, h - b), (a, h - a)],
+             "right": [(w - a, a), (w - a, h - a), (w - b, h - b), (w - b, b)],
+             "bottom": [(a, h - a), (b, h - b), (w - b, h - b), (w - a, h - a)]}
+    parts = []
+    for side, points in sides.items():
+        colours = lit if side in ("top", "left") else shaded
+        if len(colours) == 1:
+            fill = colours[0]
+        else:
+            stops = [(k / (len(colours) - 1), c) for k, c in enumerate(colours)]
+            x1, y1, x2, y2 = SIDE_DIRECTIONS[side]
+            fill = defs.linear(f"band{index}{side}", stops, x1=x1, y1=y1, x2=x2, y2=y2)
+        parts.append(svg.polygon(points, fill=fill))
+    return parts
+
+
+def _gilt_corner(defs, x, y, turn):
+    """A gilt ornament over a corner of the moulding: a rosette with two leaves along the sides."""
+    gold = p.gold_fill(defs)
+    parts = []
+    for angle in (turn, turn + 90):
+        parts.append(svg.path(petal(x, y, 3, 17, 3.2, angle), fill=gold, stroke=p.GOLD_LINE,
+                              stroke_width=0.6))
+    for k in range(8):
+        parts.append(svg.path(petal(x, y, 1.5, 7.5, 2.4, 45 * k + 22.5), fill=gold,
+                              stroke=p.GOLD_LINE, stroke_width=0.5))
+    parts += [svg.circle(x, y, 3, fill=p.GOLD_LIGHT, stroke=p.GOLD_LINE, stroke_width=0.6),
+              svg.circle(x, y, 1.2, fill=p.RED_DARK)]
+    return parts
+
+
 def song_frame():
-    """An empty picture frame, dark red-brown moulding, light cream inside: 195 x 145."""
-    w, h, m = 195.0, 145.0, 17.0
-    light, mid, dark, darker = "#9c4a36", "#7a2e20", "#5a1c12", "#3e110a"
-    gold = "#d9a93a"
-    body = [
-        svg.polygon([(0, 0), (w, 0), (w - m, m), (m, m)], fill=light),
-        svg.polygon([(0, 0), (m, m), (m, h - m), (0, h)], fill=mid),
-        svg.polygon([(w, 0), (w, h), (w - m, h - m), (w - m, m)], fill=dark),
-        svg.polygon([(0, h), (m, h - m), (w - m, h - m), (w, h)], fill=darker),
-        svg.rect(0.75, 0.75, w - 1.5, h - 1.5, fill="none", stroke="#2a0a05", stroke_width=1.5),
-        # A raised bead along the middle of the moulding.
-        svg.rect(m / 2, m / 2, w - m, h - m, fill="none", stroke="#c06a50", stroke_width=1.6,
-                 opacity=0.7),
-        svg.rect(m / 2 + 1, m / 2 + 1, w - m - 2, h - m - 2, fill="none", stroke="#2a0a05",
-                 stroke_width=0.8, opacity=0.6),
-        svg.rect(m - 2.5, m - 2.5, w - 2 * m + 5, h - 2 * m + 5, fill="none", stroke=gold,
-                 stroke_width=2.2),
-        svg.rect(m, m, w - 2 * m, h - 2 * m, fill="#fbf3dc", stroke="#2a0a05", stroke_width=0.8),
-    ]
-    for x, y in ((m / 2, m / 2), (w - m / 2, m / 2), (w - m / 2, h - m / 2), (m / 2, h - m / 2)):
-        body += [svg.circle(x, y, 4.2, fill=gold, stroke="#5c3b05", stroke_width=0.8),
-                 svg.circle(x, y, 1.6, fill="#7a2e20")]
-    return svg.document(w, h, svg.Defs(), body, "Song frame")
+    """A moulded red-brown frame with gilt beads and corners around a parchment field: 195 x 145.
+
+    The song's name is shown on a light plate laid over the middle of the field, so the field is
+    a deeper tone than the plate, which then reads as a label on it.
+    """
+    w, h = 195.0, 145.0
+    sight = MOULDING[-1][1]
+    defs = svg.Defs()
+    field = defs.radial("field", [(0, "#c9a46a"), (0.75, "#b08850"), (1, "#7e5a2c")], r=0.6)
+    body = [svg.rect(sight, sight, w - 2 * sight, h - 2 * sight, fill=field),
+            svg.rect(sight + 4, sight + 4, w - 2 * sight - 8, h - 2 * sight - 8, fill="none",
+                     stroke="#6a3e12", stroke_width=0.8, opacity=0.8)]
+    for index, band in enumerate(MOULDING):
+        body += _mitred_band(defs, w, h, index, band)
+    body.append(svg.rect(0.5, 0.5, w - 1, h - 1, fill="none", stroke="#1e0a02", stroke_width=1))
+    corner = 9.5
+    for x, y, turn in ((corner, corner, 0), (w - corner, corner, 90),
+                       (w - corner, h - corner, 180), (corner, h - corner, 270)):
+        body += _gilt_corner(defs, x, y, turn)
+    return svg.document(w, h, defs, body, "Song frame")
 
 
 # ---------------------------------------------------------------- title banner
@@ -45,6 +94,7 @@ def title_banner():
     cream = defs.linear("cream", [(0, "#fffbea"), (0.6, "#f6e6b4"), (1, "#e6cb82")])
     red = "#9e1c12"
     gold = "#c99a2e"
+    name = lettering.outline("Zerla", 145.5, 80, 43, lettering.SERIF_BOLD_ITALIC)
     body = []
     for side in (1, -1):
         x = lambda v: 145.5 + side * (v - 145.5)
@@ -61,12 +111,8 @@ def title_banner():
                  stroke_width=3.5, stroke_linejoin="round"),
         svg.path("M45 32 Q145.5 13 246 32 L246 92 Q145.5 72 45 92 Z", fill="none", stroke=red,
                  stroke_width=1.2),
-        svg.text(147.5, 82, "Zerla", font_family="DejaVu Serif, Georgia, serif", font_size=60.0,
-                 font_style="italic", font_weight="bold", text_anchor="middle",
-                 fill="#000000", opacity=0.22),
-        svg.text(145.5, 80, "Zerla", font_family="DejaVu Serif, Georgia, serif", font_size=60.0,
-                 font_style="italic", font_weight="bold", text_anchor="middle", fill=red,
-                 stroke="#4a0904", stroke_width=1.2),
+        svg.path(name, fill="#000000", opacity=0.22, transform="translate(2 2)"),
+        svg.path(name, fill=red, stroke="#4a0904", stroke_width=1.2, stroke_linejoin="round"),
     ]
     return svg.document(291, 127, defs, body, "Zerla")
 

@@ -115,8 +115,12 @@ def weave(ribbons, draw_whole, draw_piece, margin=1.2):
                                         if (first.weave_index + second.weave_index + k) % 2 == 0
                                         else (second, tb, first, ta))
                 da, db = on_top.direction(t), other.direction(to)
-                sine = abs(da[0] * db[1] - da[1] * db[0]) or 1e-3
-                reach = (other.half_width(to) + margin) / max(sine, 0.25)
+                sine = max(abs(da[0] * db[1] - da[1] * db[0]), 0.25)
+                cosine = abs(da[0] * db[0] + da[1] * db[1])
+                # Along the top ribbon, the other one's footprint is widened by the slant of
+                # both: cover it all, or the other's edges show as ticks at the piece's ends.
+                reach = ((other.half_width(to) + margin) / sine
+                         + on_top.half_width(t) * cosine / sine)
                 dt = reach / on_top.speed()
                 layers.append(draw_piece(on_top, max(0.0, t - dt), min(1.0, t + dt)))
     return layers

@@ -117,98 +117,68 @@ def _cup_ornaments(defs):
 
 # ---------------------------------------------------------------- Bastoni
 
-class Club(Ribbon):
-    """A knotted wooden club: green bark, brown cut knots, thick at p0 and thin at p1."""
+class Baton(Ribbon):
+    """A smooth, straight, turned baton: thick at p0, tapering to p1, a capped ferrule at each end.
 
-    def __init__(self, p0, p1, thick, thin, weave_index=0, knots=5, bend=0.0):
-        if bend:
-            mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
-            dx, dy = p1[0] - p0[0], p1[1] - p0[1]
-            c = (mx - dy * bend, my + dx * bend)
-            centre = cubic(p0, c, c, p1)
-        else:
-            centre = straight(p0, p1)
-        self.knot_ts = [0.16 + 0.68 * i / max(1, knots - 1) for i in range(knots)]
+    Whole or in pieces it is drawn with the same outline and the same stripes, so the pieces laid
+    on top where batons cross join the whole without a seam.
+    """
+
+    CAP = 0.06  # share of the length taken by each end's ferrule and cap
+
+    def __init__(self, p0, p1, thick, thin, weave_index=0):
+        self.thick = thick
 
         def half_width(t):
-            swell = sum(0.12 * math.exp(-((t - k) / 0.025) ** 2) for k in self.knot_ts)
-            return _lerp(thick, thin, t) / 2 * (1 + swell)
+            # A gentle swell near the grip, then an even taper.
+            return _lerp(thick, thin, t) / 2 * (1 + 0.08 * math.sin(math.pi * min(1.0, t * 2.5)))
 
-        super().__init__(centre, half_width, weave_index)
+        super().__init__(straight(p0, p1), half_width, weave_index)
 
-    def knot_tip(self, index):
-        """Where the index-th lopped branch ends, and the direction it points in."""
-        t = self.knot_ts[index]
-        side = 1 if index % 2 == 0 else -1
-        hw = self.half_width(t)
+    def _line(self):
+        return self.thick * 0.13
+
+    def _stripes(self, t0, t1):
+        lo, hi = max(t0, self.CAP), min(t1, 1 - self.CAP)
+        if hi <= lo:
+            return []
+        return [
+            svg.polyline([self.offset(t, -self.half_width(t) * 0.42) for t in self._ts(lo, hi)],
+                         stroke=p.BARK_LIGHT, stroke_width=self.thick * 0.2),
+            svg.polyline([self.offset(t, self.half_width(t) * 0.5) for t in self._ts(lo, hi)],
+                         stroke=p.BARK_SHADE, stroke_width=self.thick * 0.18),
+        ]
+
+    def _cap(self, t):
+        """A golden ferrule and a red rounded cap at the end t (0 or 1), pointing outwards."""
+        x, y = self.point(t)
         dx, dy = self.direction(t)
-        nx, ny = self.normal(t)
-        ox, oy = nx * side * 0.85 + dx * 0.5, ny * side * 0.85 + dy * 0.5
-        root = self.offset(t + hw * 0.3 / self.speed(), side * hw)
-        return (root[0] + ox * hw * 0.8, root[1] + oy * hw * 0.8), (ox, oy)
-
-    def _knot(self, index, t):
-        """A lopped side branch: a short brown stub with a pale cut face."""
-        side = 1 if index % 2 == 0 else -1
+        angle = math.degrees(math.atan2(dy, dx)) + (180 if t == 0 else 0)
         hw = self.half_width(t)
-        dt = hw * 0.75 / self.speed()
-        base_a = self.offset(t - dt, side * hw * 0.75)
-        base_b = self.offset(t + dt, side * hw * 0.75)
-        tip, (ox, oy) = self.knot_tip(index)
-        angle = svg.num(math.degrees(math.atan2(oy, ox)))
+        length = self.speed() * self.CAP
+        n = svg.num
         return svg.group([
-            svg.polygon([base_a, (tip[0] - oy * hw * 0.3, tip[1] + ox * hw * 0.3),
-                         (tip[0] + oy * hw * 0.3, tip[1] - ox * hw * 0.3), base_b],
-                        fill=p.WOOD, stroke=p.WOOD_LINE, stroke_width=hw * 0.12,
-                        stroke_linejoin="round"),
-            svg.ellipse(0, 0, hw * 0.16, hw * 0.33, fill=p.WOOD_LIGHT, stroke=p.WOOD_LINE,
-                        stroke_width=hw * 0.09,
-                        transform=f"translate({svg.num(tip[0])} {svg.num(tip[1])}) "
-                                  f"rotate({angle})"),
-        ])
-
-    def _details(self, t0, t1):
-        hw = self.half_width(0.5)
-        parts = []
-        lo, hi = max(t0, 0.05), min(t1, 0.95)
-        if hi > lo:
-            parts.append(svg.polyline(
-                [self.offset(t, -self.half_width(t) * 0.45) for t in self._ts(lo, hi)],
-                stroke=p.BARK_LIGHT, stroke_width=hw * 0.4, stroke_linecap="round"))
-            parts.append(svg.polyline(
-                [self.offset(t, self.half_width(t) * 0.55) for t in self._ts(lo, hi)],
-                stroke=p.BARK_LINE, stroke_width=hw * 0.18, stroke_linecap="round",
-                opacity=0.45))
-        for i, t in enumerate(self.knot_ts):
-            if t0 <= t <= t1:
-                parts.append(self._knot(i, t))
-        return parts
-
-    def _ends(self):
-        parts = []
-        for t in (0.0, 1.0):
-            x, y = self.point(t)
-            dx, dy = self.direction(t)
-            hw = self.half_width(t)
-            angle = math.degrees(math.atan2(dy, dx))
-            parts.append(svg.group([
-                svg.ellipse(0, 0, hw * 0.45, hw, fill=p.WOOD_LIGHT, stroke=p.WOOD_LINE,
-                            stroke_width=hw * 0.16),
-                svg.ellipse(0, 0, hw * 0.2, hw * 0.5, fill="none", stroke=p.WOOD,
-                            stroke_width=hw * 0.1),
-            ], transform=f"translate({svg.num(x)} {svg.num(y)}) rotate({svg.num(angle)})"))
-        return parts
+            svg.rect(-length, -hw * 1.08, length * 0.75, hw * 2.16, fill=p.GOLD,
+                     stroke=p.GOLD_LINE, stroke_width=self._line()),
+            svg.line(-length * 0.62, -hw * 1.08, -length * 0.62, hw * 1.08,
+                     stroke=p.GOLD_LINE, stroke_width=self._line() * 0.7),
+            svg.path(f"M{n(-length * 0.25)} {n(-hw * 0.95)} C{n(length * 0.35)} {n(-hw * 0.95)} "
+                     f"{n(length * 0.35)} {n(hw * 0.95)} {n(-length * 0.25)} {n(hw * 0.95)} Z",
+                     fill=p.RED, stroke=p.RED_DARK, stroke_width=self._line()),
+        ], transform=f"translate({n(x)} {n(y)}) rotate({n(angle)})")
 
     def whole(self):
-        hw = self.half_width(0.5)
         return svg.group([svg.polygon(self.outline(), fill=p.BARK, stroke=p.BARK_LINE,
-                                      stroke_width=hw * 0.22, stroke_linejoin="round")]
-                         + self._details(0, 1) + self._ends())
+                                      stroke_width=self._line(), stroke_linejoin="round")]
+                         + self._stripes(0, 1))
+
+    def caps(self):
+        """Drawn after the weave, so that no baton lying across another hides its caps."""
+        return [self._cap(0), self._cap(1)]
 
     def piece(self, t0, t1):
-        hw = self.half_width(0.5)
-        return svg.group([piece(self, t0, t1, p.BARK, p.BARK_LINE, hw * 0.35)]
-                         + self._details(t0, t1))
+        return svg.group([piece(self, t0, t1, p.BARK, p.BARK_LINE, self._line())]
+                         + self._stripes(t0, t1))
 
 
 # ---------------------------------------------------------------- Spade

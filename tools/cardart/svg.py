@@ -1,7 +1,8 @@
 """A very small SVG writer: elements are plain strings, built by the functions below.
 
 Only what Qt's SVG renderer draws faithfully is used (SVG Tiny: shapes, paths, gradients,
-transforms, text), so every picture looks the same in the game as in a browser.
+transforms), so every picture looks the same in the game as in a browser. Words are outlines
+(lettering.py), never live text that would depend on the fonts of the machine.
 """
 
 import math
@@ -57,10 +58,6 @@ def rect(x, y, width, height, rx=0, **attrs):
 
 def line(x1, y1, x2, y2, **attrs):
     return element("line", x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2), **attrs)
-
-
-def text(x, y, content, **attrs):
-    return element("text", content, x=float(x), y=float(y), **attrs)
 
 
 def points_path(points, closed=True):
