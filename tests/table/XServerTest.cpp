@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QScreen>
+#include <QWidget>
 
+#include "platform/Form.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Settle.h"
@@ -42,6 +44,36 @@ TEST(OnAnXServer, TheTableFillsTheScreenAndShowsTheChooser) {
     EXPECT_EQ(panel, QColor(0, 0, 255));
     EXPECT_EQ(go, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(option, QColor(0xFF, 0xE0, 0xC0));
+}
+
+// What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
+// covered it goes away.
+TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
+    platform::Form form("drawn", 15270, 11595);
+    form.showModeless();
+    settle(20);
+    form.setScale(800, 600);
+    platform::Surface& s = form.surface();
+    s.setBackColor(0x7000);
+    settle(10);
+    s.fillBox(10, 10, 60, 60, 0xFF);
+    s.fillBox(700, 500, 760, 560, 0xFF0000);
+    settle(10);
+    QWidget cover;
+    cover.setGeometry(form.geometry());
+    cover.show();
+    settle(20);
+    cover.hide();
+    settle(20);
+
+    const QImage shown = form.screen()->grabWindow(0).toImage();
+    const auto at = [&](float x, float y) {
+        return shown.pixelColor(s.mapToGlobal(
+            QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
+    };
+    EXPECT_EQ(at(35, 35), QColor(0xFF, 0, 0));
+    EXPECT_EQ(at(730, 530), QColor(0, 0, 0xFF));
+    EXPECT_EQ(at(400, 300), QColor(0, 0x70, 0));
 }
 
 }  // namespace
