@@ -126,7 +126,8 @@ int drawing() {
     return 0;
 }
 
-// Three whole hands of single games, played by a scripted player at the fastest rate, music off.
+// Three whole hands of a match to 11 points, played by a scripted player at the fastest rate, music off. The first
+// hand carries the start and the new match's wipes; the others are hands as a match goes on.
 int hands() {
     GameRoom room;
     QFile sound(QString::fromStdString(platform::Program::folder()) + "/carta.wav");
@@ -134,7 +135,7 @@ int hands() {
     room.write("carta.wav", sound.readAll());
     room.write("Config.vrl", " 3 \n 0 \n 60 \n");
     ScriptedPlayer player(room);
-    player.choices = {0, 0, 0};
+    player.choices = {1};
     PaintedPixels table(room.table.surface());
     PaintedPixels score(room.score.surface());
     long long before = 0;
