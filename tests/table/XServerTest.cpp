@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/Form.h"
 #include "support/GameRoom.h"
@@ -64,16 +68,25 @@ TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
     cover.show();
     settle(20);
     cover.hide();
-    settle(20);
 
-    const QImage shown = form.screen()->grabWindow(0).toImage();
+    // The window manager and the X server take their time on a busy machine: the screen is read until the
+    // uncovered window has been drawn again, or a generous while has passed.
+    QImage shown;
     const auto at = [&](float x, float y) {
         return shown.pixelColor(s.mapToGlobal(
             QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
     };
-    EXPECT_EQ(at(35, 35), QColor(0xFF, 0, 0));
-    EXPECT_EQ(at(730, 530), QColor(0, 0, 0xFF));
-    EXPECT_EQ(at(400, 300), QColor(0, 0x70, 0));
+    const QColor drawn[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0x70, 0)};
+    const QDeadlineTimer patience(20000);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        shown = form.screen()->grabWindow(0).toImage();
+        const QColor seen[] = {at(35, 35), at(730, 530), at(400, 300)};
+        if (std::equal(std::begin(seen), std::end(seen), std::begin(drawn))) break;
+    } while (!patience.hasExpired());
+    EXPECT_EQ(at(35, 35), drawn[0]);
+    EXPECT_EQ(at(730, 530), drawn[1]);
+    EXPECT_EQ(at(400, 300), drawn[2]);
 }
 
 }  // namespace
