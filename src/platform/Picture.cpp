@@ -1,48 +1,112 @@
 #include "platform/Picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
+#include <QPromise>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <mutex>
+
+#include "platform/Log.h"
 
 namespace platform {
 
 struct Picture::Data {
+    QString path;
+    // The window thread and the worker both render; one at a time per picture.
+    std::mutex lock;
+    bool read = false;
     std::unique_ptr<QSvgRenderer> svg;
     QImage raster;
     QSize natural;
     // The table paints a card at one or two sizes at a time; a size change drops the stale ones.
-    mutable QHash<QSize, QImage> cache;
+    QHash<QSize, QImage> cache;
+
+    // Reads the source once, under the lock.
+    void readSource() {
+        if (read) return;
+        read = true;
+        if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+            svg = std::make_unique<QSvgRenderer>(path);
+            // Read on the worker, it still belongs to the window thread, which drops it.
+            if (QCoreApplication* app = QCoreApplication::instance()) svg->moveToThread(app->thread());
+            if (svg->isValid()) {
+                natural = svg->defaultSize();
+                return;
+            }
+            svg.reset();
+        } else if (raster.load(path)) {
+            natural = raster.size();
+            return;
+        }
+        qCWarning(zerlaLog) << "picture" << path << "cannot be read";
+    }
 };
 
 namespace {
+
 constexpr int kCachedSizes = 4;
+std::atomic<int> windowRenders{0};
+std::atomic<int> preparation{0};
+
+bool onWindowThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
+
+QPointer<QThreadPool> pool;
+
+// The application's end stops the worker at its current picture: rendering needs the application's fonts.
+void stopWorker() {
+    ++preparation;
+    if (pool) pool->waitForDone();
+}
+
+// One worker, owned by the application.
+QThreadPool& worker() {
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        qAddPostRoutine(stopWorker);
+    }
+    return *pool;
+}
+
+}  // namespace
 
 Picture Picture::load(const std::string& path) {
     Picture p;
-    auto data = std::make_shared<Data>();
     const QString qpath = QString::fromStdString(path);
-    if (qpath.endsWith(".svg", Qt::CaseInsensitive)) {
-        data->svg = std::make_unique<QSvgRenderer>(qpath);
-        if (!data->svg->isValid()) return p;
-        data->natural = data->svg->defaultSize();
-    } else {
-        if (!data->raster.load(qpath)) return p;
-        data->natural = data->raster.size();
+    if (!QFile::exists(qpath)) {
+        qCWarning(zerlaLog) << "picture" << qpath << "is missing";
+        return p;
     }
-    p.data_ = std::move(data);
+    p.data_ = std::make_shared<Data>();
+    p.data_->path = qpath;
     return p;
 }
 
-QSize Picture::naturalSize() const { return data_ ? data_->natural : QSize(); }
+QSize Picture::naturalSize() const {
+    if (!data_) return QSize();
+    std::lock_guard guard(data_->lock);
+    data_->readSource();
+    return data_->natural;
+}
 
-const QImage& Picture::renderedAt(QSize size) const {
-    static const QImage empty;
-    if (!data_ || size.width() <= 0 || size.height() <= 0) return empty;
+QImage Picture::renderedAt(QSize size) const {
+    if (!data_ || size.width() <= 0 || size.height() <= 0) return QImage();
+    std::lock_guard guard(data_->lock);
     auto it = data_->cache.constFind(size);
     if (it != data_->cache.constEnd()) return *it;
+    data_->readSource();
+    if (!data_->svg && data_->raster.isNull()) return QImage();
     if (data_->cache.size() >= kCachedSizes) data_->cache.clear();
+    if (onWindowThread()) ++windowRenders;
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -57,7 +121,24 @@ const QImage& Picture::renderedAt(QSize size) const {
         painter.drawImage(QRectF(0, 0, size.width(), size.height()), data_->raster);
     }
     painter.end();
-    return *data_->cache.insert(size, image);
+    data_->cache.insert(size, image);
+    return image;
 }
+
+QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size) {
+    const int mine = ++preparation;
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    worker().start([pictures = std::move(pictures), size, mine, promise] {
+        for (const Picture& p : pictures) {
+            if (preparation != mine) break;
+            p.renderedAt(size);
+        }
+        promise->finish();
+    });
+    return promise->future();
+}
+
+int Picture::windowThreadRenders() { return windowRenders; }
 
 }  // namespace platform

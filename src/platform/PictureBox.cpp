@@ -15,7 +15,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const qreal dpr = devicePixelRatioF();
-        const QImage& image = owner_.picture().renderedAt((QSizeF(size()) * dpr).toSize());
+        const QImage image = owner_.picture().renderedAt((QSizeF(size()) * dpr).toSize());
         if (image.isNull()) return;
         QPainter p(this);
         p.drawImage(QRectF(0, 0, width(), height()), image);

@@ -38,10 +38,9 @@ QRect Surface::deviceBox(float x1, float y1, float x2, float y2) const {
 }
 
 void Surface::clear() {
-    image_.fill(toQColor(backColor_));
+    fillDevice(image_.rect(), backColor_);
     currentX = 0;
     currentY = 0;
-    update();
 }
 
 void Surface::setBackColor(Color c) {
@@ -67,11 +66,20 @@ void Surface::fillDevice(const QRect& r, Color c) {
     const QRect clipped = r.intersected(image_.rect());
     if (clipped.isEmpty()) return;
     const QRgb rgb = toQColor(c).rgb();
+    const auto differs = [rgb](QRgb p) { return p != rgb; };
+    const auto same = [rgb](QRgb p) { return p == rgb; };
+    // Only the runs whose colour changes go to the screen: a new hand's clear repaints where the last hand's cards
+    // lay, not the whole green table. The runs of neighbouring rows join into a few boxes.
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+        QRgb* const end = line + clipped.right() + 1;
+        for (QRgb* run = std::find_if(line + clipped.left(), end, differs); run != end;) {
+            QRgb* const runEnd = std::find_if(run, end, same);
+            std::fill(run, runEnd, rgb);
+            touched(QRect(static_cast<int>(run - line), y, static_cast<int>(runEnd - run), 1));
+            run = std::find_if(runEnd, end, differs);
+        }
     }
-    touched(clipped);
 }
 
 void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
@@ -92,13 +100,15 @@ void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) {
 void Surface::paintPicture(const Picture& picture, float x, float y, float w, float h) {
     const int l = static_cast<int>(std::lround(deviceX(x)));
     const int t = static_cast<int>(std::lround(deviceY(y)));
-    const int r = static_cast<int>(std::lround(deviceX(x + w)));
-    const int b = static_cast<int>(std::lround(deviceY(y + h)));
-    const QImage& rendered = picture.renderedAt(QSize(r - l, b - t));
+    const QImage rendered = picture.renderedAt(pictureSize(w, h));
     if (rendered.isNull()) return;
     QPainter p(&image_);
     p.drawImage(QPoint(l, t), rendered);
     touched(QRect(l, t, rendered.width(), rendered.height()));
+}
+
+QSize Surface::pictureSize(float w, float h) const {
+    return QSize(static_cast<int>(std::lround(deviceX(w))), static_cast<int>(std::lround(deviceY(h))));
 }
 
 Color Surface::pointColor(float x, float y) const {
@@ -121,24 +131,49 @@ void Surface::printLine(const std::string& text) {
     currentY += static_cast<float>(m.height() / (pxPerUnitY_ * dpr_));
 }
 
+namespace {
+
+constexpr std::size_t kMostBoxes = 8;
+constexpr long long kNearPixels = 64 * 64;
+
+long long area(const QRect& r) { return 1LL * r.width() * r.height(); }
+
+long long joiningCost(const QRect& a, const QRect& b) { return area(a.united(b)) - area(a) - area(b); }
+
+// Two boxes are near one another when joining them repaints few pixels that neither holds, few beside their own.
+bool near(const QRect& a, const QRect& b) { return joiningCost(a, b) <= std::min(kNearPixels, area(a) + area(b)); }
+
+}  // namespace
+
 void Surface::touched(const QRect& deviceRect) {
-    // Only what changed goes to the screen: a slide repaints a card's strip, not the whole window. The changes
-    // until the next paint are kept as one box, which stays cheap however many drawings come in between.
+    // Only what changed goes to the screen: a slide repaints a card's strip, and a card dealt to a hand and one
+    // laid on the table make two small boxes, not one box over the window between them.
     const QRect r = QRectF(QRectF(deviceRect).topLeft() / dpr_, QRectF(deviceRect).size() / dpr_)
                         .toAlignedRect()
                         .adjusted(-1, -1, 1, 1);
-    if (dirty_.contains(r)) return;
-    dirty_ = dirty_.united(r);
-    update(dirty_);
+    QRect* nearest = nullptr;
+    for (QRect& d : dirty_) {
+        if (d.contains(r)) return;
+        if (!nearest || joiningCost(d, r) < joiningCost(*nearest, r)) nearest = &d;
+    }
+    if (nearest && (near(*nearest, r) || dirty_.size() >= kMostBoxes)) {
+        *nearest = nearest->united(r);
+        update(*nearest);
+        return;
+    }
+    dirty_.push_back(r);
+    update(r);
 }
 
 void Surface::paintEvent(QPaintEvent* e) {
-    dirty_ = QRect();
+    dirty_.clear();
     QPainter p(this);
     // The image holds device pixels; drawn over the widget's logical size it lands on them one to one.
-    const QRectF target = QRectF(e->rect()).intersected(QRectF(0, 0, width(), height()));
-    const QRectF source(target.topLeft() * dpr_, target.size() * dpr_);
-    p.drawImage(target, image_, source);
+    for (const QRect& r : e->region()) {
+        const QRectF target = QRectF(r).intersected(QRectF(0, 0, width(), height()));
+        const QRectF source(target.topLeft() * dpr_, target.size() * dpr_);
+        p.drawImage(target, image_, source);
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent*) { resizeImage(); }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 
@@ -40,6 +41,8 @@ public:
     void fillBox(float x1, float y1, float x2, float y2, Color c);
     // The picture with its top-left corner at (x, y), stretched to w x h, rendered sharp at the device size.
     void paintPicture(const Picture& picture, float x, float y, float w, float h);
+    // The device pixels of a picture painted w x h: from its size alone, so a card renders once wherever it lands.
+    QSize pictureSize(float w, float h) const;
     // The colour of a point exactly as painted; -1 outside the surface.
     Color pointColor(float x, float y) const;
     // Prints one line at CurrentX, CurrentY in the fore colour; the print position moves to the next line.
@@ -65,7 +68,8 @@ private:
 
     QImage image_;
     qreal dpr_ = 1.0;
-    QRect dirty_;
+    // What changed since the last paint, in widget pixels: a few boxes, each around drawings near one another.
+    std::vector<QRect> dirty_;
     float pxPerUnitX_ = 1.0f;
     float pxPerUnitY_ = 1.0f;
     Color backColor_ = 0xFFFFFF;

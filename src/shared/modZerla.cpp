@@ -5,15 +5,10 @@
 namespace modZerla {
 
 void colorasfondo(platform::Form& window, platform::Color colore) {
-    platform::Surface& s = window.surface();
-    // The width is read once; the height at every pass, as the sweep reads it.
-    const float larghezza = s.scaleWidth();
-    for (float x = 0; x <= larghezza; ++x) {
-        const float altezza = s.scaleHeight();
-        s.drawLine(x, 0, x, altezza / 2 + 1, colore);
-        s.drawLine(s.scaleWidth() - x, altezza, s.scaleWidth() - x, altezza / 2, colore);
-    }
-    s.setBackColor(colore);
+    // The sweep of vertical lines runs without letting any event run, so the screen only ever receives where it
+    // ends: the whole window in the colour, which is then its background colour. Setting the background colour
+    // clears the surface to it: one fill gives those same pixels.
+    window.surface().setBackColor(colore);
 }
 
 }  // namespace modZerla

@@ -37,7 +37,7 @@ inline uint8_t mazziere = 0;   // the side that deals, 1 or 2
 // first button and the activations wait for a hand to be over.
 inline bool manoincorso = false;
 
-// Covers a window with one colour by a sweep of vertical lines, then makes it the window's background colour.
+// Covers a window with one colour, as a sweep of vertical lines ends, and makes it the window's background colour.
 void colorasfondo(platform::Form& window, platform::Color colore);
 
 }  // namespace modZerla

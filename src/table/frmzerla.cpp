@@ -135,4 +135,7 @@ void frmzerla::defineMenus() {
     esci.onClick = [this](int16_t) { esci_Click(); };
 }
 
-void frmzerla::Form_Resize() { frame::stretchToFrame(*this, dimensioni); }
+void frmzerla::Form_Resize() {
+    frame::stretchToFrame(*this, dimensioni);
+    preparacarte();
+}

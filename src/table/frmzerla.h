@@ -58,6 +58,8 @@ public:
     void cancellacarta(float x, float y);
     // The red frame of the selection mark, 3 units inside a table card's edges.
     void cornicerossa(const platform::PictureBox& holder);
+    // Has the faces and the back rendered ahead, on the worker, at the card size that the next hand deals.
+    void preparacarte();
     // Start-up's music steps: the song menu from the music folder, and the saved choice started.
     void elencacanzoni();
     void avviamusica();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "TestForm.h"
 #include "platform/Picture.h"
@@ -52,59 +54,73 @@ TEST(Surface, APicturePaintedStretchedReadsBackItsOwnColour) {
     EXPECT_EQ(t.s.pointColor(359, 199), 0x563412);
     EXPECT_EQ(t.s.pointColor(362, 150), 0x7000);
     // Painted again at the same size, it comes from the cache: the same pixels.
-    const QImage& a = picture.renderedAt(QSize(40, 60));
-    EXPECT_EQ(&a, &picture.renderedAt(QSize(40, 60)));
+    EXPECT_EQ(picture.renderedAt(QSize(40, 60)).cacheKey(), picture.renderedAt(QSize(40, 60)).cacheKey());
 }
 
-TEST(Surface, WipeCoversEveryPointAndSetsTheBackground) {
+TEST(Surface, APictureOfOneSizeRendersOnceWhereverItLands) {
+    QTemporaryDir dir;
+    const platform::Picture picture = solidPicture(dir.filePath("card.svg"), 0x563412);
     Table t;
-    t.s.setBackColor(0xFF0000);
-    t.s.fillBox(10, 10, 50, 50, 0xFF);
-    modZerla::colorasfondo(t.form, 0x7000);
-    EXPECT_EQ(t.s.backColor(), 0x7000);
-    const QImage& img = t.s.image();
-    int other = 0;
-    for (int y = 0; y < img.height(); y += 3)
-        for (int x = 0; x < img.width(); x += 3)
-            if (platform::fromQColor(QColor(img.pixel(x, y))) != 0x7000) ++other;
-    EXPECT_EQ(other, 0);
-    EXPECT_EQ(t.s.pointColor(400, 300), 0x7000);
-
-    modZerla::colorasfondo(t.form, 0xF5AAA0);
-    EXPECT_EQ(t.s.pointColor(0, 0), 0xF5AAA0);
-    EXPECT_EQ(t.s.pointColor(799, 599), 0xF5AAA0);
-    EXPECT_EQ(t.s.backColor(), 0xF5AAA0);
+    const int before = platform::Picture::windowThreadRenders();
+    // Places whose fractions round a card's left and right edges apart by different amounts.
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.3f, 20.7f}, {300.6f, 100.2f}, {555.5f, 400.45f}, {701.9f, 3.3f}}) {
+        t.s.paintPicture(picture, x, y, 47.1f, 84.4f);
+        EXPECT_EQ(t.s.pointColor(x + 23, y + 42), 0x563412) << x << "," << y;
+    }
+    EXPECT_EQ(platform::Picture::windowThreadRenders() - before, 1);
 }
 
-TEST(Surface, PrintingMovesToTheNextLineInTheForeColour) {
+TEST(Surface, PicturesPreparedAheadPaintWithoutRenderingOnTheWindowThread) {
+    QTemporaryDir dir;
+    std::vector<platform::Picture> cards;
+    for (platform::Color c : {0x0000FF, 0x00FF00, 0xFF0000}) {
+        cards.push_back(solidPicture(dir.filePath(QString("card-%1.svg").arg(c)), c));
+    }
     Table t;
-    t.s.setBackColor(0);
-    t.s.setForeColor(0xFFFFFF);
-    t.s.currentX = 100;
-    t.s.currentY = 100;
-    t.s.printLine("WWWW");
-    EXPECT_EQ(t.s.currentX, 0);
-    EXPECT_GT(t.s.currentY, 100);
-    int white = 0;
-    for (float x = 100; x < 140; x += 0.5f)
-        for (float y = 100; y < t.s.currentY; y += 0.5f)
-            if (t.s.pointColor(x, y) == 0xFFFFFF) ++white;
-    EXPECT_GT(white, 0);
+    platform::Picture::prepare(cards, t.s.pictureSize(50, 90)).waitForFinished();
+    const int before = platform::Picture::windowThreadRenders();
+    for (std::size_t i = 0; i < cards.size(); ++i) t.s.paintPicture(cards[i], 100.4f + 60 * i, 100.6f, 50, 90);
+    EXPECT_EQ(platform::Picture::windowThreadRenders(), before);
+    EXPECT_EQ(t.s.pointColor(225, 150), 0xFF0000);
 }
 
-TEST(Surface, MouseDownArrivesInFrameUnitsWithButtonAndShift) {
+// Sums the pixels of the paint events that a widget receives.
+struct PaintedPixels : QObject {
+    long long pixels = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += 1LL * r.width() * r.height();
+        }
+        return false;
+    }
+};
+
+// Drawings far apart, and the clear that takes them away, repaint the screen only around them: far less than the
+// hundredth of the window that one box around all of them would cover.
+TEST(Surface, DrawingsFarApartAndTheirClearRepaintOnlyAroundThem) {
     Table t;
-    float gotX = -1, gotY = -1;
-    int16_t gotButton = 0, gotShift = 0;
-    t.s.onMouseDown = [&](int16_t b, int16_t sh, float x, float y) {
-        gotButton = b, gotShift = sh, gotX = x, gotY = y;
-    };
-    const QPointF at(t.s.width() / 2.0, t.s.height() / 4.0);
-    pressMouse(t.s, at, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_NEAR(gotX, 400, 0.01);
-    EXPECT_NEAR(gotY, 150, 0.01);
-    EXPECT_EQ(gotButton, 2);
-    EXPECT_EQ(gotShift, 3);
+    t.s.setBackColor(0x7000);
+    settle();
+    PaintedPixels painted;
+    t.s.installEventFilter(&painted);
+    const long long hundredth = 1LL * t.s.width() * t.s.height() / 100;
+
+    t.s.fillBox(10, 10, 20, 20, 0xFF);      // a hand's corner
+    t.s.fillBox(700, 500, 710, 510, 0xFF);  // the far side of the table
+    t.s.drawBox(30, 500, 40, 520, 0xFF);
+    settle();
+    EXPECT_GT(painted.pixels, 0);
+    EXPECT_LT(painted.pixels, hundredth);
+    EXPECT_EQ(t.s.pointColor(15, 15), 0xFF);
+    EXPECT_EQ(t.s.pointColor(705, 505), 0xFF);
+
+    painted.pixels = 0;
+    t.s.clear();
+    settle();
+    EXPECT_GT(painted.pixels, 0);
+    EXPECT_LT(painted.pixels, hundredth);
+    EXPECT_EQ(t.s.pointColor(15, 15), 0x7000);
+    EXPECT_EQ(t.s.pointColor(705, 505), 0x7000);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <iterator>
 
+#include "platform/Form.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Settle.h"
@@ -42,6 +48,45 @@ TEST(OnAnXServer, TheTableFillsTheScreenAndShowsTheChooser) {
     EXPECT_EQ(panel, QColor(0, 0, 255));
     EXPECT_EQ(go, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(option, QColor(0xFF, 0xE0, 0xC0));
+}
+
+// What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
+// covered it goes away.
+TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
+    platform::Form form("drawn", 15270, 11595);
+    form.showModeless();
+    settle(20);
+    form.setScale(800, 600);
+    platform::Surface& s = form.surface();
+    s.setBackColor(0x7000);
+    settle(10);
+    s.fillBox(10, 10, 60, 60, 0xFF);
+    s.fillBox(700, 500, 760, 560, 0xFF0000);
+    settle(10);
+    QWidget cover;
+    cover.setGeometry(form.geometry());
+    cover.show();
+    settle(20);
+    cover.hide();
+
+    // The window manager and the X server take their time on a busy machine: the screen is read until the
+    // uncovered window has been drawn again, or a generous while has passed.
+    QImage shown;
+    const auto at = [&](float x, float y) {
+        return shown.pixelColor(s.mapToGlobal(
+            QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
+    };
+    const QColor drawn[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0x70, 0)};
+    const QDeadlineTimer patience(20000);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        shown = form.screen()->grabWindow(0).toImage();
+        const QColor seen[] = {at(35, 35), at(730, 530), at(400, 300)};
+        if (std::equal(std::begin(seen), std::end(seen), std::begin(drawn))) break;
+    } while (!patience.hasExpired());
+    EXPECT_EQ(at(35, 35), drawn[0]);
+    EXPECT_EQ(at(730, 530), drawn[1]);
+    EXPECT_EQ(at(400, 300), drawn[2]);
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+#include "DrawingFigures.h"
+
+#include <sys/resource.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/Picture.h"
+#include "platform/Program.h"
+#include "shared/modZerla.h"
+#include "support/GameRoom.h"
+#include "support/ScriptedPlayer.h"
+
+namespace {
+
+// Waits until the X server has handled everything sent so far: what was flushed is on the screen.
+void syncWithScreen() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        std::fprintf(stderr, "not on an X server: the figures would not reach a screen\n");
+        std::exit(EXIT_FAILURE);
+    }
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// What the drawing asked to repaint goes through the window's paint, its backing store and the flush.
+void showOnScreen() {
+    QApplication::processEvents();
+    syncWithScreen();
+}
+
+long peakMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Sums the pixels that the paint events of a widget cover.
+class PaintedPixels : public QObject {
+public:
+    explicit PaintedPixels(QWidget& w) { w.installEventFilter(this); }
+    long long pixels = 0;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += 1LL * r.width() * r.height();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+class Window : public platform::Form {
+public:
+    Window() : Form("bench", 800 * 15, 600 * 15) {}
+};
+
+void openMaximised(Window& w) {
+    w.showModeless();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    showOnScreen();
+    w.setScale(800, 600);
+}
+
+void wipe(Window& w, double goal) {
+    std::vector<double> ms;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer t;
+        t.start();
+        modZerla::colorasfondo(w, i % 2 ? 0x7000 : 0xF5AAA0);
+        showOnScreen();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("wipe, painted and flushed: %.2f ms, median of %zu (goal under %.0f ms)\n", median(ms), ms.size(),
+                goal);
+}
+
+// The table's 40 faces at its card size, painted for the first time once the window is shown.
+void firstPaintOfCards(Window& w) {
+    std::vector<platform::Picture> cards;
+    for (int n = 1; n <= 40; ++n) cards.push_back(platform::Picture::load(":/cards/" + std::to_string(n) + ".svg"));
+    const float W = 47.1f, H = 84.4f;  // the table's card size in the frame at the default card scale
+    // As the table does once it shows: the faces at its card size, on the worker.
+    QElapsedTimer t;
+    t.start();
+    platform::Picture::prepare(cards, w.surface().pictureSize(W, H)).waitForFinished();
+    std::printf("40 faces prepared on the worker, off the window thread: %.0f ms\n", t.nsecsElapsed() / 1e6);
+    const int renders = platform::Picture::windowThreadRenders();
+    t.restart();
+    for (int n = 0; n < 40; ++n) w.surface().paintPicture(cards[n], 10 + (n % 10) * 75.3f, 10 + (n / 10) * 140.7f, W, H);
+    showOnScreen();
+    std::printf("first paint of 40 cards, painted and flushed: %.2f ms (goal under 60 ms), %d rendered on the "
+                "window thread\n",
+                t.nsecsElapsed() / 1e6, platform::Picture::windowThreadRenders() - renders);
+    t.restart();
+    for (int n = 0; n < 40; ++n) w.surface().paintPicture(cards[n], 13 + (n % 10) * 75.3f, 12 + (n / 10) * 140.7f, W, H);
+    showOnScreen();
+    std::printf("40 cards painted again a little further on: %.2f ms\n", t.nsecsElapsed() / 1e6);
+}
+
+int drawing() {
+    Window w;
+    openMaximised(w);
+    const bool large = w.surface().width() > 2000;
+    std::printf("window surface %dx%d\n", w.surface().width(), w.surface().height());
+    wipe(w, large ? 20 : 5);
+    firstPaintOfCards(w);
+    return 0;
+}
+
+// Three whole hands of a match to 11 points, played by a scripted player at the fastest rate, music off. The first
+// hand carries the start and the new match's wipes; the others are hands as a match goes on.
+int hands() {
+    GameRoom room;
+    QFile sound(QString::fromStdString(platform::Program::folder()) + "/carta.wav");
+    if (!sound.open(QIODevice::ReadOnly)) std::fprintf(stderr, "no card sound beside the benchmark\n");
+    room.write("carta.wav", sound.readAll());
+    room.write("Config.vrl", " 3 \n 0 \n 60 \n");
+    ScriptedPlayer player(room);
+    player.choices = {1};
+    PaintedPixels table(room.table.surface());
+    PaintedPixels score(room.score.surface());
+    long long before = 0;
+    int paintsBefore = 0;
+    int rendersBefore = 0;
+    QElapsedTimer t;
+    t.start();
+    player.afterHand = [&] {
+        syncWithScreen();
+        const long long now = table.pixels + score.pixels;
+        const int paints = table.paints + score.paints;
+        const int renders = platform::Picture::windowThreadRenders();
+        std::printf("hand %d: %.1f million pixels painted in %d paints (goal under 15 million at 1920x1080), "
+                    "%d pictures rendered on the window thread (goal 0 after the first deal), %.0f ms\n",
+                    room.score.scored, (now - before) / 1e6, paints - paintsBefore, renders - rendersBefore,
+                    t.nsecsElapsed() / 1e6);
+        before = now;
+        paintsBefore = paints;
+        rendersBefore = renders;
+        t.restart();
+        return room.score.scored < 3;
+    };
+    room.start();
+    if (!room.runUntil([&] { return player.done(); }, std::chrono::seconds(600))) {
+        std::fprintf(stderr, "the hands did not end\n");
+        return EXIT_FAILURE;
+    }
+    std::printf("table surface %dx%d\n", room.table.surface().width(), room.table.surface().height());
+    std::printf("peak memory after three hands, music off: %ld MB (goal under 120 MB)\n", peakMegabytes());
+    return 0;
+}
+
+// Reports the time from the launch once the first paint of a widget has been flushed to the screen: the paint
+// runs inside the window's flush, so a zero timer from it fires after the flush, also inside the game's waits.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget& w, long long launched) : launched_(launched) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] { report(); });
+        }
+        return false;
+    }
+
+private:
+    void report() const {
+        syncWithScreen();
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double ms = ((now.tv_sec * 1000000000LL + now.tv_nsec) - launched_) / 1e6;
+        std::printf("launch to the first window drawn, music off: %.1f ms (goal under 120 ms)\n", ms);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    long long launched_;
+    bool seen_ = false;
+};
+
+// The program's own start, from a folder without songs: the table window up to its first paint on the screen.
+int launch(const char* launchedNanos) {
+    QTemporaryDir folder;
+    QFile::copy(QString::fromStdString(platform::Program::folder()) + "/carta.wav", folder.filePath("carta.wav"));
+    QFile config(folder.filePath("Config.vrl"));
+    if (config.open(QIODevice::WriteOnly)) config.write(" 2 \n 0 \n 60 \n");
+    config.close();
+    platform::Program::setFolder(folder.path().toStdString());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    frmzerla tavolo;
+    frmscore punteggio;
+    tavolo.attach(punteggio);
+    punteggio.attach(tavolo);
+    FirstPaint first(tavolo.surface(), std::atoll(launchedNanos));
+    tavolo.showModeless();
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int drawingFigures(int argc, char* argv[]) {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what != "drawing" && what != "hands" && !(what == "launch" && argc > 2)) return -1;
+    QApplication app(argc, argv);
+    if (what == "launch") return launch(argv[2]);
+    return what == "drawing" ? drawing() : hands();
+}
