@@ -1,5 +1,5 @@
 // Prints the figures the game is held to: an idle wait's CPU, a full-window wipe, painting the 40 cards once
-// cached, and the program's peak memory with a song playing. Run it by hand, e.g.
+// cached, and the music's figures (bench/MusicFigures.cpp). Run it by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/zerla_bench
 #include <sys/resource.h>
 
@@ -15,8 +15,8 @@
 #include "platform/Form.h"
 #include "platform/Picture.h"
 #include "platform/Program.h"
-#include "platform/media/MediaDevice.h"
 #include "shared/modZerla.h"
+#include "MusicFigures.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long peakMegabytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
 }
 
 class Window : public platform::Form {
@@ -74,22 +68,6 @@ void paintCards(Window& w) {
     std::printf("40 cached cards painted at table size: %.2f ms (goal under 5 ms)\n", t.nsecsElapsed() / 1e6);
 }
 
-void songMemory() {
-    const auto songs = platform::Program::listFiles(platform::Program::folder() + "/music");
-    if (songs.empty()) {
-        std::printf("peak memory with a song: no song in %s/music\n", platform::Program::folder().c_str());
-        return;
-    }
-    platform::MediaDevice music(platform::MediaDevice::Kind::Sequencer);
-    music.setFileName(platform::Program::folder() + "/music/" + songs.front());
-    music.command("Open");
-    music.command("Play");
-    bool done = false;
-    QTimer::singleShot(3000, [&] { done = true; });
-    platform::EventWait::until([&] { return done; });
-    std::printf("peak memory with a song playing: %ld MB (goal under 120 MB)\n", peakMegabytes());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -103,6 +81,6 @@ int main(int argc, char* argv[]) {
     wipe(w);
     paintCards(w);
     idleWait();
-    songMemory();
+    musicFigures();
     return 0;
 }
