@@ -108,9 +108,12 @@ void musicFigures() {
     const std::string folder = platform::Program::folder() + "/music/";
     const auto songs = platform::Program::listFiles(folder);
     chooseDriver();
+    QElapsedTimer opening;
+    opening.start();
     const bool opened = platform::AudioSystem::ready();
-    std::printf("audio device: %s (driver %s)\n", opened ? "opened" : "not opened",
-                opened ? SDL_GetCurrentAudioDriver() : "none");
+    // The launch's share of sound: the window's thread waits for this, never for the soundfont.
+    std::printf("audio device: %s (driver %s) in %.2f ms on the window's thread\n", opened ? "opened" : "not opened",
+                opened ? SDL_GetCurrentAudioDriver() : "none", opening.nsecsElapsed() / 1e6);
     if (!opened || songs.empty()) {
         std::printf("no music figures: %s\n", opened ? "no song in the music folder" : "no audio device");
         return;
@@ -124,16 +127,20 @@ void musicFigures() {
     wait(2000);
     memory("with a song, after start-up");
     music.command("close");
-    wait(1000);
+    // The device closes a moment after the last sound; the silence is measured from then.
+    for (int waited = 0; waited < 5000 && platform::AudioSystem::isOpen(); waited += 100) wait(100);
+    std::printf("audio device closed in silence: %s\n", platform::AudioSystem::isOpen() ? "no" : "yes");
     tenSeconds("silence (no song, no card sound)", "0%", "0");
     memory("with no song");
     for (int i = 0; i < 8; ++i) {
         changes.push_back(songChange(music, folder + songs[i % songs.size()]));
         wait(300);
     }
+    const double first = changes.front();
     std::sort(changes.begin(), changes.end());
-    std::printf("song change on the window's thread: %.2f ms median, %.2f ms at most of %zu (goal under 5 ms)\n",
-                changes[changes.size() / 2], changes.back(), changes.size());
+    std::printf("song change on the window's thread: %.2f ms median, %.2f ms at most of %zu, the first (while the "
+                "soundfont is read) %.2f ms (goal under 5 ms)\n",
+                changes[changes.size() / 2], changes.back(), changes.size(), first);
     tenSeconds("a song playing", "under 1%", "-");
     memory("with a song playing");
     std::printf("soundfont read %d time(s) (goal 1)\n", platform::MusicEngine::soundFontLoads());

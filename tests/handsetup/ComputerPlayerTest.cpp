@@ -97,7 +97,7 @@ TEST_F(ComputerPlayer, PlaysTheFirstCardThatTakesElseLaysACardTheSevensRuleAllow
 
 TEST_F(ComputerPlayer, EveryCardPlayedSounds) {
     const QString sound = folder_.filePath("carta.wav");
-    writeFile(sound, sound_files::levelWave(2, 4000));  // long enough to be still sounding when the test looks
+    writeFile(sound, sound_files::levelWave(3, 4000));  // long enough to be still sounding when the test looks
     table.MMCw.setFileName(sound.toStdString());
     table.MMCw.command("Open");
     ASSERT_EQ(platform::AudioSystem::soundsPlaying(), 0);

@@ -89,10 +89,14 @@ protected:
 
     bool notified() const { return !codes_.empty(); }
 
+    // Lets the music engine carry out what it was asked, on its own thread, before the recording is read.
+    static void settleEngine() { disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::quiet(); }); }
+
     // Plays the opened song and returns the seconds of sound from its first note to its end notice. (The song
     // starts on the music engine's thread, some audio time after "Play" in this fast recording.)
     // `midway` runs while the song still plays.
     double playToItsEnd(MediaDevice& music, const std::function<void()>& midway = {}) {
+        settleEngine();
         const std::size_t notices = codes_.size();
         const qint64 start = disk_audio::position();
         music.command("Play");
@@ -269,7 +273,7 @@ TEST_P(SongInterruptionTest, SilencesTheSongWithoutReportingAnEnd) {
     music->command("Play");
     disk_audio::runEvents(0.5);
     GetParam().act(music, path("other.mid").toStdString());
-    disk_audio::runEvents(0.1);
+    settleEngine();
     const qint64 halted = disk_audio::position();
     disk_audio::runEvents(kPastSongEnd);
     EXPECT_FALSE(notified());

@@ -65,7 +65,16 @@ TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
 
     card.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
+    EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
     EXPECT_TRUE(runEventsUntil(audioThreadRuns, 5));  // the thread names itself once it runs
+    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+
+    // A sound opened while the device is closed is loaded all the same.
+    MediaDevice later(MediaDevice::Kind::WaveAudio);
+    later.setFileName(folder.filePath("card.wav").toStdString());
+    later.command("Open");
+    later.command("Play");
+    EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
     ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
 
     // A song keeps it open to its end, longer than the silence that closes it.

@@ -27,7 +27,7 @@ QTimer& settleTimer() {
         auto* made = new QTimer;  // never deleted, like the device it closes
         made->setSingleShot(true);
         made->setInterval(kSilenceMs);
-        QObject::connect(made, &QTimer::timeout, [] { AudioSystem::settle(); });
+        QObject::connect(made, &QTimer::timeout, [] { AudioSystem::closeIfSilent(); });
         return made;
     }();
     return *timer;
@@ -52,7 +52,7 @@ bool AudioSystem::open() {
         return false;
     }
     MusicStream::attach(kSampleRate);
-    settleTimer().start();
+    settle();
     return true;
 }
 
@@ -71,13 +71,17 @@ bool AudioSystem::wake() {
 }
 
 void AudioSystem::settle() {
-    if (!deviceOpen || keepsTimeline()) return;
-    if (soundsPlaying() == 0 && MusicEngine::quiet()) {
-        Mix_CloseAudio();
-        deviceOpen = false;
+    if (deviceOpen && !keepsTimeline()) settleTimer().start();
+}
+
+void AudioSystem::closeIfSilent() {
+    if (!deviceOpen) return;
+    if (soundsPlaying() > 0 || !MusicEngine::quiet()) {
+        settleTimer().start();
         return;
     }
-    settleTimer().start();
+    Mix_CloseAudio();
+    deviceOpen = false;
 }
 
 bool AudioSystem::isOpen() { return deviceOpen; }

@@ -14,8 +14,12 @@ public:
     // Opens the device again if it was closed for silence; true when it is open. Before every sound.
     static bool wake();
 
-    // Closes the device if all is silent now, or else looks again in a moment. After every sound started or ended.
+    // Closes the device once all has been silent for a moment. After every sound loaded, started or ended.
     static void settle();
+
+    // Closes the device if nothing sounds and nothing is about to, or else looks again in a moment. Settling's
+    // own check.
+    static void closeIfSilent();
 
     // Whether the device is open now.
     static bool isOpen();
@@ -26,7 +30,6 @@ public:
 private:
     static bool open();
     static bool openDevice();
-    static void closeIfSilent();
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace {
 
 // The card sound is a snap. Anything much longer is no card sound, and decoded, resampled and held in memory it
 // could take seconds of the window's time and gigabytes: such a file is refused before it is decoded.
-constexpr double kLongestSeconds = 3.0;
+constexpr double kLongestSeconds = 4.0;
 constexpr std::uintmax_t kLargestFile = 2 * 1024 * 1024;
 
 // SDL_mixer would also decode a song, or any bytes it takes for one, into a sound; the card sound is a short
@@ -58,8 +58,10 @@ WaveClip::~WaveClip() { close(); }
 
 void WaveClip::open(const std::string& path) {
     close();
-    if (!AudioSystem::ready() || !isShortWave(path)) return;
+    // The sound is made ready for the device's format, so the device must be open, if only for a moment.
+    if (!isShortWave(path) || !AudioSystem::wake()) return;
     chunk_ = Mix_LoadWAV(path.c_str());
+    AudioSystem::settle();
 }
 
 void WaveClip::play() {
