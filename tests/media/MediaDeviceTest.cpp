@@ -92,7 +92,7 @@ protected:
     // Lets the music engine carry out what it was asked, on its own thread, before the recording is read.
     static void settleEngine() { disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::quiet(); }); }
 
-    // Plays the opened song and returns the seconds of sound from its first note to its end notice. (The song
+    // Plays the opened song to its end notice and returns the seconds from its first sound to its last. (The song
     // starts on the music engine's thread, some audio time after "Play" in this fast recording.)
     // `midway` runs while the song still plays.
     double playToItsEnd(MediaDevice& music, const std::function<void()>& midway = {}) {
@@ -106,8 +106,10 @@ protected:
         }
         disk_audio::runEvents(kSongLimit, [&] { return codes_.size() > notices; });
         const auto played = disk_audio::samplesSince(start);
-        const auto first = std::find_if(played.begin(), played.end(), [](auto s) { return std::abs(s) > kHush; });
-        return disk_audio::seconds(std::distance(first, played.end()));
+        const auto loud = [](auto s) { return std::abs(s) > kHush; };
+        const auto first = std::find_if(played.begin(), played.end(), loud);
+        const auto last = std::find_if(played.rbegin(), played.rend(), loud);
+        return first == played.end() ? 0.0 : disk_audio::seconds(std::distance(first, last.base()));
     }
 
     QTemporaryDir folder_;
