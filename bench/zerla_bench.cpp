@@ -1,5 +1,5 @@
-// Prints the figures the game is held to: an idle wait's CPU and the program's peak memory with a song playing;
-// with an argument, the drawing figures (DrawingFigures.h). Run it by hand, e.g.
+// Prints the figures the game is held to: an idle wait's CPU and the music's figures (MusicFigures.h); with an
+// argument, the drawing figures (DrawingFigures.h). Run it by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/zerla_bench
 #include <sys/resource.h>
 
@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "DrawingFigures.h"
+#include "MusicFigures.h"
 #include "platform/EventWait.h"
 #include "platform/Form.h"
 #include "platform/Program.h"
-#include "platform/media/MediaDevice.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long peakMegabytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
 }
 
 class Window : public platform::Form {
@@ -45,22 +39,6 @@ void idleWait() {
     std::printf("idle wait of 10 s: %.3f s of CPU (%.2f%% of one core; goal under 1%%)\n", used, used * 10);
 }
 
-void songMemory() {
-    const auto songs = platform::Program::listFiles(platform::Program::folder() + "/music");
-    if (songs.empty()) {
-        std::printf("peak memory with a song: no song in %s/music\n", platform::Program::folder().c_str());
-        return;
-    }
-    platform::MediaDevice music(platform::MediaDevice::Kind::Sequencer);
-    music.setFileName(platform::Program::folder() + "/music/" + songs.front());
-    music.command("Open");
-    music.command("Play");
-    bool done = false;
-    QTimer::singleShot(3000, [&] { done = true; });
-    platform::EventWait::until([&] { return done; });
-    std::printf("peak memory with a song playing: %ld MB (goal under 120 MB)\n", peakMegabytes());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,6 +51,6 @@ int main(int argc, char* argv[]) {
     w.setScale(800, 600);
     QApplication::processEvents();
     idleWait();
-    songMemory();
+    musicFigures();
     return 0;
 }

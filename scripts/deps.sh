@@ -6,8 +6,9 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6
     libsdl2-dev libsdl2-mixer-dev
-    # SDL2_mixer plays MIDI through FluidSynth, which needs a General MIDI soundfont; it is only recommended.
-    timgm6mb-soundfont
+    # The songs are voiced by FluidSynth, into SDL2_mixer's music stream, with the small TimGM6mb General MIDI
+    # soundfont, which the game names by its path.
+    libfluidsynth-dev timgm6mb-soundfont
     # The cards, the banner and the texts are drawn with the DejaVu fonts.
     fonts-dejavu-core
     libgtest-dev

@@ -1,10 +1,10 @@
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
 #include "HandTable.h"
 #include "hand/rules/Card.h"
 #include "platform/Random.h"
+#include "platform/media/AudioSystem.h"
 #include "support/SoundFiles.h"
 #include "support/WriteFile.h"
 
@@ -97,15 +97,15 @@ TEST_F(ComputerPlayer, PlaysTheFirstCardThatTakesElseLaysACardTheSevensRuleAllow
 
 TEST_F(ComputerPlayer, EveryCardPlayedSounds) {
     const QString sound = folder_.filePath("carta.wav");
-    writeFile(sound, sound_files::levelWave(2, 4000));  // long enough to be still sounding when the test looks
+    writeFile(sound, sound_files::levelWave(3, 4000));  // long enough to be still sounding when the test looks
     table.MMCw.setFileName(sound.toStdString());
     table.MMCw.command("Open");
-    ASSERT_EQ(Mix_Playing(-1), 0);
+    ASSERT_EQ(platform::AudioSystem::soundsPlaying(), 0);
     prepare({}, {7, 17, 4});
 
     table.gioco2();
 
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(platform::AudioSystem::soundsPlaying(), 1);
     table.MMCw.command("Close");
 }
 

@@ -1,8 +1,8 @@
-#include <SDL_mixer.h>
 
 #include <numeric>
 
 #include "HandTable.h"
+#include "platform/media/MusicStream.h"
 #include "shared/modZerla.h"
 #include "support/SoundFiles.h"
 #include "support/WriteFile.h"
@@ -77,12 +77,12 @@ TEST_F(OpeningLayout, AsksTheMusicToPlayEvenWithMusicOff) {
     table.canzone = 0;
     table.MMC1.setFileName(song.toStdString());
     table.MMC1.command("Open");
-    ASSERT_EQ(Mix_PlayingMusic(), 0);
+    ASSERT_FALSE(platform::MusicStream::playing());
     modZerla::mazziere = 2;
 
     table.Mescola();
 
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(platform::MusicStream::playing());
     table.MMC1.command("Close");
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +21,7 @@
 #include "MediaTestApp.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/MusicEngine.h"
 #include "support/SoundFiles.h"
 #include "support/WriteFile.h"
 
@@ -60,6 +65,9 @@ class MediaDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(platform::AudioSystem::ready());
+        // The soundfont is read in the background while the sound runs some twenty times faster than it would:
+        // the songs' lengths are compared once it is there.
+        disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::soundFontLoads() > 0; });
         // Four loud notes of a quarter of a second each.
         const QByteArray song = sound_files::song({60, 64, 67, 72}, 0.25);
         writeFile(path("song.mid"), song);
@@ -81,9 +89,14 @@ protected:
 
     bool notified() const { return !codes_.empty(); }
 
-    // Plays the opened song and returns the seconds of sound from "Play" to its end notice.
+    // Lets the music engine carry out what it was asked, on its own thread, before the recording is read.
+    static void settleEngine() { disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::quiet(); }); }
+
+    // Plays the opened song to its end notice and returns the seconds from its first sound to its last. (The song
+    // starts on the music engine's thread, some audio time after "Play" in this fast recording.)
     // `midway` runs while the song still plays.
     double playToItsEnd(MediaDevice& music, const std::function<void()>& midway = {}) {
+        settleEngine();
         const std::size_t notices = codes_.size();
         const qint64 start = disk_audio::position();
         music.command("Play");
@@ -92,7 +105,11 @@ protected:
             midway();
         }
         disk_audio::runEvents(kSongLimit, [&] { return codes_.size() > notices; });
-        return disk_audio::seconds(disk_audio::samplesSince(start).size());
+        const auto played = disk_audio::samplesSince(start);
+        const auto loud = [](auto s) { return std::abs(s) > kHush; };
+        const auto first = std::find_if(played.begin(), played.end(), loud);
+        const auto last = std::find_if(played.rbegin(), played.rend(), loud);
+        return first == played.end() ? 0.0 : disk_audio::seconds(std::distance(first, last.base()));
     }
 
     QTemporaryDir folder_;
@@ -176,6 +193,72 @@ TEST_F(MediaDeviceTest, SongPickedWhileAnotherPlaysReportsOnlyItsOwnEnd) {
     EXPECT_EQ(codes_, (std::vector<std::int16_t>{1, 1}));
 }
 
+TEST_F(MediaDeviceTest, TheSoundFontIsReadOnceAcrossSongChanges) {
+    const auto music = device(Kind::Sequencer, nullptr);
+    const qint64 start = disk_audio::position();
+    for (const char* song : {"song.mid", "other.mid", "song.mid", "other.mid"}) {
+        music->command("Close");
+        music->setFileName(path(song).toStdString());
+        music->command("Open");
+        music->command("Play");
+        disk_audio::runEvents(0.3);
+    }
+    EXPECT_GT(peak(disk_audio::samplesSince(start)), 1000);
+    EXPECT_EQ(platform::MusicEngine::soundFontLoads(), 1);
+}
+
+// What the program writes to its standard error while one lives: the synthesizer's messages and the game's log.
+class ErrorOutput {
+public:
+    ErrorOutput() : saved_(dup(STDERR_FILENO)) {
+        file_.open();
+        std::fflush(stderr);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~ErrorOutput() { restore(); }
+    int lines() {
+        restore();
+        file_.seek(0);
+        return static_cast<int>(file_.readAll().count('\n'));
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
+
+// Tens of thousands of notes struck at once: the song may sound as little of it as it likes, but the window
+// goes on answering, the log stays readable, and the song still ends.
+TEST_F(MediaDeviceTest, ACraftedFloodOfNotesNeitherStallsTheWindowNorFloodsTheLog) {
+    writeFile(path("flood.mid"), sound_files::noteFlood(60000));
+    ErrorOutput errors;
+    const auto card = device(Kind::WaveAudio, "card.wav");
+    card->command("Open");
+    const auto music = device(Kind::Sequencer, "flood.mid");
+    music->command("Open");
+    music->command("Play");
+    // A hang detector, not a speed goal: the unbounded synthesizer held the mixer for seconds.
+    qint64 longestPlay = 0;
+    for (int play = 0; play < 20; ++play) {
+        QElapsedTimer took;
+        took.start();
+        card->command("Play");
+        longestPlay = std::max(longestPlay, took.elapsed());
+        disk_audio::runEvents(0.1);
+    }
+    disk_audio::runEvents(kSongLimit, [&] { return notified(); });
+    EXPECT_LT(longestPlay, 1000);
+    EXPECT_TRUE(notified());
+    EXPECT_LE(errors.lines(), 20);
+}
+
 struct Interruption {
     const char* name;
     std::function<void(std::unique_ptr<MediaDevice>& music, const std::string& otherSong)> act;
@@ -192,7 +275,7 @@ TEST_P(SongInterruptionTest, SilencesTheSongWithoutReportingAnEnd) {
     music->command("Play");
     disk_audio::runEvents(0.5);
     GetParam().act(music, path("other.mid").toStdString());
-    disk_audio::runEvents(0.1);
+    settleEngine();
     const qint64 halted = disk_audio::position();
     disk_audio::runEvents(kPastSongEnd);
     EXPECT_FALSE(notified());
@@ -266,6 +349,13 @@ INSTANTIATE_TEST_SUITE_P(
             "SongClosedBeforePlay", Kind::Sequencer, {"Open", "Close", "Play"}, "song.mid"},
         UnplayableCase{
             "CardClosedBeforePlay", Kind::WaveAudio, {"Open", "close", "Play"}, "card.wav"},
+        // Decoded, either would take hundreds of megabytes and seconds of the window's time.
+        // A song of a megabyte is no song of the game's: refused unread.
+        UnplayableCase{"SongOfAMegabyte", Kind::Sequencer, kOpenAndPlay, "flood.mid", sound_files::noteFlood(250000)},
+        UnplayableCase{"CardClaimingOneFrameASecond", Kind::WaveAudio, kOpenAndPlay, "slow.wav",
+                       sound_files::levelWave(0.75, kCardLevel, 1)},
+        UnplayableCase{"CardOfTenSeconds", Kind::WaveAudio, kOpenAndPlay, "long.wav",
+                       sound_files::levelWave(10.0, kCardLevel)},
         UnplayableCase{"SongGivenOtherCommands",
                        Kind::Sequencer,
                        {"Open", "Stop", "Seek", "Prev"},

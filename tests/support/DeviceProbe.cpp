@@ -1,16 +1,16 @@
 #include "DeviceProbe.h"
 
-#include <SDL_mixer.h>
-
 #include <cstdio>
 
 #include "platform/Program.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/MusicStream.h"
 #include "table/frmzerla.h"
 
 std::string deviceState(frmzerla& table) {
-    const bool music = Mix_PlayingMusic() != 0;
+    const bool music = platform::MusicStream::playing();
     table.MMCw.command("Play");
-    const bool card = Mix_Playing(-1) > 0;
+    const bool card = platform::AudioSystem::soundsPlaying() > 0;
     return std::string("music ") + (music ? "playing" : "closed") + ", card sound " + (card ? "open" : "closed");
 }
 

@@ -32,16 +32,7 @@ void appendQuantity(QByteArray& bytes, std::uint32_t value) {
     for (auto b = reversed.rbegin(); b != reversed.rend(); ++b) bytes.append(*b);
 }
 
-}  // namespace
-
-QByteArray song(const std::vector<int>& keys, double secondsEach) {
-    const auto ticks = static_cast<std::uint32_t>(std::lround(secondsEach * kTicksPerSecond));
-    QByteArray track("\x00\xC0\x00", 3);  // piano
-    for (const int key : keys) {
-        track.append('\x00').append('\x90').append(static_cast<char>(key)).append('\x7F');  // at once, loud
-        appendQuantity(track, ticks);
-        track.append('\x80').append(static_cast<char>(key)).append('\x40');
-    }
+QByteArray oneTrackSong(QByteArray track) {
     track.append("\x00\xFF\x2F\x00", 4);  // end of track
     QByteArray midi("MThd");
     appendBig<std::uint32_t>(midi, 6);
@@ -53,7 +44,32 @@ QByteArray song(const std::vector<int>& keys, double secondsEach) {
     return midi + track;
 }
 
-QByteArray levelWave(double seconds, std::int16_t level) {
+}  // namespace
+
+QByteArray song(const std::vector<int>& keys, double secondsEach) {
+    const auto ticks = static_cast<std::uint32_t>(std::lround(secondsEach * kTicksPerSecond));
+    QByteArray track("\x00\xC0\x00", 3);  // piano
+    for (const int key : keys) {
+        track.append('\x00').append('\x90').append(static_cast<char>(key)).append('\x7F');  // at once, loud
+        appendQuantity(track, ticks);
+        track.append('\x80').append(static_cast<char>(key)).append('\x40');
+    }
+    return oneTrackSong(track);
+}
+
+QByteArray noteFlood(int notes) {
+    QByteArray track;
+    for (int n = 0; n < notes; ++n) {
+        const int channel = n % 15 < 9 ? n % 15 : n % 15 + 1;
+        track.append('\x00').append(static_cast<char>(0x90 | channel)).append(static_cast<char>(24 + n % 80));
+        track.append('\x7F');
+    }
+    appendQuantity(track, kTicksPerSecond);
+    track.append('\x80').append('\x18').append('\x40');
+    return oneTrackSong(track);
+}
+
+QByteArray levelWave(double seconds, std::int16_t level, std::uint32_t rate) {
     const auto frames = static_cast<std::uint32_t>(seconds * kWaveRate);
     QByteArray wav("RIFF");
     appendLittle<std::uint32_t>(wav, 36 + frames * 2);
@@ -61,8 +77,8 @@ QByteArray levelWave(double seconds, std::int16_t level) {
     appendLittle<std::uint32_t>(wav, 16);
     appendLittle<std::uint16_t>(wav, 1);  // PCM
     appendLittle<std::uint16_t>(wav, 1);  // mono
-    appendLittle<std::uint32_t>(wav, kWaveRate);
-    appendLittle<std::uint32_t>(wav, kWaveRate * 2);
+    appendLittle<std::uint32_t>(wav, rate);
+    appendLittle<std::uint32_t>(wav, rate * 2);
     appendLittle<std::uint16_t>(wav, 2);
     appendLittle<std::uint16_t>(wav, 16);
     wav.append("data");

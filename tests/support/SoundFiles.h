@@ -13,7 +13,12 @@ constexpr int kWaveRate = 44100;
 // after another, loud, each held for `secondsEach` (to the nearest tick, 1/192 s).
 QByteArray song(const std::vector<int>& keys, double secondsEach);
 
-// A mono 16-bit WAV sound at kWaveRate held at one level: two plays that overlap add up to twice that level.
-QByteArray levelWave(double seconds, std::int16_t level);
+// A crafted song: `notes` loud piano notes all struck at its first tick, on every channel but the drums', then a
+// second of nothing.
+QByteArray noteFlood(int notes);
+
+// A mono 16-bit WAV sound held at one level: two plays that overlap add up to twice that level. `seconds` counts at
+// kWaveRate frames a second whatever `rate` its header claims.
+QByteArray levelWave(double seconds, std::int16_t level, std::uint32_t rate = kWaveRate);
 
 }  // namespace sound_files

@@ -3,29 +3,38 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <QTimer>
+#include <cstring>
+
+#include "platform/media/MusicEngine.h"
+#include "platform/media/MusicStream.h"
 
 namespace platform {
 
 namespace {
 
-// The songs are General MIDI files; the synthesizer needs a General MIDI sound font to voice them.
-std::string generalMidiSoundFont() {
-    namespace fs = std::filesystem;
-    const fs::path preferred = "/usr/share/sounds/sf3/default-GM.sf3";
-    std::error_code error;
-    if (fs::exists(preferred, error)) return preferred.string();
-    std::vector<std::string> fonts;
-    for (const auto& entry : fs::directory_iterator("/usr/share/sounds/sf2", error)) {
-        const auto extension = entry.path().extension();
-        if (extension == ".sf2" || extension == ".sf3") fonts.push_back(entry.path().string());
-    }
-    std::sort(fonts.begin(), fonts.end());
-    return fonts.empty() ? std::string() : fonts.front();
+constexpr int kSampleRate = 44100;
+// Frames the mixer fills at a time: while something sounds the audio thread wakes some 20 times a second, and a
+// card sound starts within a twentieth of a second of its play.
+constexpr int kBufferFrames = 2048;
+// Silence this long closes the device; a hand's card sounds come closer together.
+constexpr int kSilenceMs = 2000;
+
+bool deviceOpen = false;
+
+QTimer& settleTimer() {
+    static QTimer* const timer = [] {
+        auto* made = new QTimer;  // never deleted, like the device it closes
+        made->setSingleShot(true);
+        made->setInterval(kSilenceMs);
+        QObject::connect(made, &QTimer::timeout, [] { AudioSystem::closeIfSilent(); });
+        return made;
+    }();
+    return *timer;
 }
+
+// SDL's disk driver records a timeline to a file and starts the file anew at every opening: it stays open.
+bool keepsTimeline() { return std::strcmp(SDL_GetCurrentAudioDriver(), "disk") == 0; }
 
 }  // namespace
 
@@ -38,14 +47,46 @@ bool AudioSystem::open() {
     // Left to itself SDL takes over SIGINT and SIGTERM, and the program would not end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_AUDIO) != 0) return false;
-    const std::string soundFont = generalMidiSoundFont();
-    if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {
+    if (!openDevice()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    MusicStream::attach(kSampleRate);
+    settle();
     return true;
 }
+
+bool AudioSystem::openDevice() {
+    // The synthesizer writes 16-bit stereo at the rate it was made for: nothing may differ from what is asked.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) return false;
+    Mix_HookMusic(&MusicEngine::mix, nullptr);
+    deviceOpen = true;
+    return true;
+}
+
+bool AudioSystem::wake() {
+    if (!ready()) return false;
+    if (!deviceOpen) openDevice();
+    return deviceOpen;
+}
+
+void AudioSystem::settle() {
+    if (deviceOpen && !keepsTimeline()) settleTimer().start();
+}
+
+void AudioSystem::closeIfSilent() {
+    if (!deviceOpen) return;
+    if (soundsPlaying() > 0 || !MusicEngine::quiet()) {
+        settleTimer().start();
+        return;
+    }
+    Mix_CloseAudio();
+    deviceOpen = false;
+}
+
+bool AudioSystem::isOpen() { return deviceOpen; }
+
+// The mixer's channels are gone while the device is closed: it must not be asked then.
+int AudioSystem::soundsPlaying() { return deviceOpen ? Mix_Playing(-1) : 0; }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <functional>
 
@@ -9,8 +7,8 @@
 
 namespace platform {
 
-// A MIDI song on the program's music stream. It plays once; "Play" while it plays, or after its
-// end, changes nothing.
+// A MIDI song on the program's music stream. It plays once; "Play" while it plays, or after its end, changes
+// nothing.
 class MusicTrack : public MediaPlayer {
 public:
     // `onEnd` runs on the user-interface thread when the song ends by itself.
@@ -23,8 +21,8 @@ public:
 
 private:
     std::function<void()> onEnd_;
-    Mix_Music* music_ = nullptr;
-    std::uint64_t ticket_ = 0;  // set once the song has started; it then plays to its end
+    std::uint64_t song_ = 0;  // the stream's number for the opened song
+    bool started_ = false;    // once started, it plays to its end
 };
 
 }  // namespace platform

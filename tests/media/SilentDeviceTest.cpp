@@ -1,0 +1,90 @@
+// The sound device closes while nothing sounds, so that silence wakes no thread, and opens again for the next
+// sound. SDL's dummy driver stands in for a sound card: it keeps time as one would.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+#include "MediaTestApp.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/MediaDevice.h"
+#include "support/SoundFiles.h"
+#include "support/WriteFile.h"
+
+namespace {
+
+using platform::AudioSystem;
+using platform::MediaDevice;
+
+class DummyDeviceApp : public MediaTestApp {
+    void prepareSound() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
+};
+testing::Environment* const app = testing::AddGlobalTestEnvironment(new DummyDeviceApp);
+
+// Lets events run until `done` holds, for at most `seconds`; whether it came to hold.
+bool runEventsUntil(const std::function<bool()>& done, int seconds) {
+    const QDeadlineTimer deadline(seconds * 1000);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// Whether SDL's audio thread is running in this process.
+bool audioThreadRuns() {
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name("/proc/self/task/" + task + "/comm");
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
+    }
+    return false;
+}
+
+TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("card.wav"), sound_files::levelWave(0.2, 8000));
+    writeFile(folder.filePath("song.mid"), sound_files::song({60, 64, 67, 72}, 0.25));
+    ASSERT_TRUE(AudioSystem::ready());
+    MediaDevice card(MediaDevice::Kind::WaveAudio);
+    card.setFileName(folder.filePath("card.wav").toStdString());
+    card.command("Open");
+    MediaDevice music(MediaDevice::Kind::Sequencer);
+    int ends = 0;
+    music.onDone = [&](std::int16_t) { ++ends; };
+
+    card.command("Play");
+    EXPECT_TRUE(AudioSystem::isOpen());
+    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10)) << "the device stayed open in silence";
+    EXPECT_FALSE(audioThreadRuns());
+
+    card.command("Play");
+    EXPECT_TRUE(AudioSystem::isOpen());
+    EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
+    EXPECT_TRUE(runEventsUntil(audioThreadRuns, 5));  // the thread names itself once it runs
+    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+
+    // A sound opened while the device is closed is loaded all the same.
+    MediaDevice later(MediaDevice::Kind::WaveAudio);
+    later.setFileName(folder.filePath("card.wav").toStdString());
+    later.command("Open");
+    later.command("Play");
+    EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
+    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+
+    // A song keeps it open to its end, longer than the silence that closes it.
+    music.setFileName(folder.filePath("song.mid").toStdString());
+    music.command("Open");
+    music.command("Play");
+    EXPECT_TRUE(AudioSystem::isOpen());
+    ASSERT_TRUE(runEventsUntil([&] { return ends == 1; }, 20)) << "the song's end never came";
+    EXPECT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
