@@ -100,6 +100,10 @@ void Control::bringToFront() {
     if (widget_) widget_->raise();
 }
 
+void Control::setTabOrderBefore(const Control& next) {
+    if (widget_ && next.widget_) QWidget::setTabOrder(widget_, next.widget_);
+}
+
 void Control::copyPlaceFrom(const Control& o) {
     px_ = o.px_;
     tag = o.tag;

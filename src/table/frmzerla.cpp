@@ -91,6 +91,7 @@ void frmzerla::defineControls() {
     CmdSong.setDesignTwips(720, 4680, 1740, 1200);
     CmdSong.setBackColor(look::kPanelBackColor);
     CmdSong.setFont(look::kPlateFont, 9.75f, true);
+    CmdSong.setTabStop(false);  // the song's title plate does nothing when pressed
 
     testo.setPicture(platform::Picture::load(":/pictures/testo.svg"));
     testo.setDesignTwips(5400, 7200, 4365, 1905);
