@@ -13,8 +13,10 @@
 // in its own time, after their first resize: every place is read from what the screen shows once it has answered.
 namespace {
 
-// How long the window manager gets to answer a showing or a change of state.
+// How long the window manager gets to answer a showing, and a restoring or maximising: that takes it longer, as
+// the window goes back and forth between it and the program (more so under the sanitizers on a busy machine).
 constexpr int kAnswer = 700;
+constexpr int kStateAnswer = 2000;
 // A control stands within half a unit of its place in the frame.
 constexpr double kNear = 0.5;
 
@@ -157,7 +159,7 @@ TEST(UnderAWindowManager, UnmaximisedTheWindowGetsANormalPlaceAndKeepsItsFrame) 
         settleFor(kAnswer);
         const QRect available = t.screen()->availableGeometry();
         t.setWindowState(t.windowState() & ~Qt::WindowMaximized);
-        settleFor(kAnswer);
+        settleFor(kStateAnswer);
         const QRect normal = t.frameGeometry();
         EXPECT_TRUE(available.contains(normal)) << "title bar and edges on the screen";
         EXPECT_GE(normal.width(), available.width() * 6 / 10);
@@ -170,7 +172,7 @@ TEST(UnderAWindowManager, UnmaximisedTheWindowGetsANormalPlaceAndKeepsItsFrame) 
             expectChooserInPlace(t);
         }
         t.setWindowState(t.windowState() | Qt::WindowMaximized);
-        settleFor(kAnswer);
+        settleFor(kStateAnswer);
         EXPECT_EQ(t.frameGeometry(), available);
         SCOPED_TRACE("maximised again");
         expectChooserInPlace(t);
