@@ -12,8 +12,8 @@ packages=(
     # The cards, the banner and the texts are drawn with the DejaVu fonts.
     fonts-dejavu-core
     libgtest-dev
-    # Headless window tests: a real X server as well as Qt's offscreen platform.
-    xvfb xauth
+    # Headless window tests: a real X server as well as Qt's offscreen platform, and a window manager on it.
+    xvfb xauth openbox
 )
 
 missing=()

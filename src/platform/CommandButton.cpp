@@ -4,11 +4,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/EnterKey.h"
+
 namespace platform {
 
 CommandButton::CommandButton(Form& form, std::string name, int16_t index)
     : Control(form, std::move(name), index), button_(new QPushButton(parentSurface())) {
-    button_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab in the window's tab order, pressed by Space or Enter.
+    button_->setFocusPolicy(Qt::StrongFocus);
+    pressOnEnter(*button_);
     // The caption wraps onto further lines when it does not fit, and shows an "&" as it is.
     text_ = new QLabel(button_);
     text_->setWordWrap(true);
@@ -38,7 +42,11 @@ void CommandButton::setFont(const std::string& family, float points, bool italic
     f.setPointSizeF(points);
     f.setItalic(italic);
     button_->setFont(f);
+    // The caption is drawn by its own label, which a button with a style sheet does not pass its font on to.
+    text_->setFont(f);
 }
+
+void CommandButton::setTabStop(bool on) { button_->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
 
 void CommandButton::click() { button_->click(); }
 

@@ -20,6 +20,8 @@ public:
     void setCaption(const std::string& text);
     void setBackColor(Color c);
     void setFont(const std::string& family, float points, bool italic);
+    // Whether Tab stops at the button; a button that only shows a caption is passed over.
+    void setTabStop(bool on);
 
     std::function<void()> onClick;
     // Clicks the button as the user would (tests and keyboard alike).

@@ -22,6 +22,9 @@ QWidget* Control::parentSurface() const { return form_ ? &form_->surface() : nul
 void Control::setWidget(QWidget* w) {
     widget_ = w;
     if (widget_) {
+        // Named as the game names the control, element index and all: what a look at the widgets shows.
+        const std::string shown = index_ >= 0 ? name_ + "(" + std::to_string(index_) + ")" : name_;
+        widget_->setObjectName(QString::fromStdString(shown));
         widget_->setVisible(visible_);
         applyGeometry();
     }
@@ -95,6 +98,10 @@ void Control::setVisible(bool on) {
 
 void Control::bringToFront() {
     if (widget_) widget_->raise();
+}
+
+void Control::setTabOrderBefore(const Control& next) {
+    if (widget_ && next.widget_) QWidget::setTabOrder(widget_, next.widget_);
 }
 
 void Control::copyPlaceFrom(const Control& o) {

@@ -48,6 +48,8 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool on);
     void bringToFront();
+    // Puts `next` right after this control in the window's tab order.
+    void setTabOrderBefore(const Control& next);
 
     std::string tag;
 

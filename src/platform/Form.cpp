@@ -46,8 +46,7 @@ void Form::showModeless() {
         showMaximized();
         if (!resizedOnce_) raiseResize(true);
     } else {
-        raise();
-        activateWindow();
+        toFront();
     }
     QTimer::singleShot(0, this, [this] { runActivation(); });
 }
@@ -65,6 +64,11 @@ void Form::runActivation() {
         activationPending_ = false;
         QTimer::singleShot(0, this, [this] { runActivation(); });
     }
+}
+
+void Form::toFront() {
+    raise();
+    activateWindow();
 }
 
 void Form::unload() {
@@ -94,12 +98,18 @@ float Form::outerWidth() const { return static_cast<float>(frameGeometry().width
 float Form::outerHeight() const { return static_cast<float>(frameGeometry().height()) * kTwipsPerPixel; }
 bool Form::isMinimised() const { return windowState() & Qt::WindowMinimized; }
 
+float Form::clientWidth() const { return static_cast<float>(clientSize().width()) * kTwipsPerPixel; }
+float Form::clientHeight() const { return static_cast<float>(clientSize().height()) * kTwipsPerPixel; }
+
+QSize Form::clientSize() const {
+    if (isVisible()) return surface_->size();
+    // A hidden window does not lay out its client area: it is what it will be once shown.
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    return {QMainWindow::width(), std::max(QMainWindow::height() - menuHeight, 1)};
+}
+
 void Form::setScale(float width, float height) {
-    // A hidden window does not lay out its client area; it is sized here as it will be once shown.
-    if (!isVisible()) {
-        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        surface_->resize(QMainWindow::width(), std::max(QMainWindow::height() - menuHeight, 1));
-    }
+    if (!isVisible()) surface_->resize(clientSize());
     surface_->setScaleWidth(width);
     surface_->setScaleHeight(height);
 }
@@ -120,8 +130,31 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // The window opened maximised over the whole screen, which a desktop keeps as its normal place: restored, it
+    // would stay screen-sized with its title bar above the screen, out of the mouse's reach.
+    constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if ((before & Qt::WindowMaximized) && !(before & Qt::WindowMinimized) && !(windowState() & kNotNormal)) {
+        // After the desktop's own restoring, which would otherwise undo this place.
+        QTimer::singleShot(0, this, [this] { placeRestored(); });
+    }
     // Minimising and restoring to the same size raise a resize too, as the routines expect.
-    if (e->type() == QEvent::WindowStateChange) raiseResize();
+    raiseResize();
+}
+
+void Form::placeRestored() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame (title bar and borders) as the desktop draws it now: the whole window is centred, not its client.
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    QRect place(QPoint(0, 0), area.size() * 4 / 5);
+    place.moveCenter(area.center());
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void Form::raiseResize(bool force) {

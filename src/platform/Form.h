@@ -31,6 +31,8 @@ public:
     void showModeless();
     // The program's own unload: the close request with a reason other than 0, then the unload event.
     void unload();
+    // Brings a shown window to the front and gives it the focus, without an activation.
+    void toFront();
 
     void setCaption(const std::string& caption);
     // The window icon, from pictures of the sizes a desktop asks for.
@@ -40,6 +42,9 @@ public:
     float outerWidth() const;
     float outerHeight() const;
     bool isMinimised() const;
+    // The client area the scale spans, in twips: the drawing surface below the menu bar, also while hidden.
+    float clientWidth() const;
+    float clientHeight() const;
 
     // Sets the scale over the client area as it stands now, also while the window is hidden.
     void setScale(float width, float height);
@@ -74,6 +79,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QSize clientSize() const;
+    // Where a window restored from maximised goes: most of the screen's available area, centred.
+    void placeRestored();
     void runActivation();
     void raiseResize(bool force = false);
     void finishUnload();

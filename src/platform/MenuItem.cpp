@@ -21,10 +21,12 @@ MenuItem::MenuItem(Form& form, std::string name, const std::string& caption, Kin
     setVisible(true);
 }
 
-MenuItem::MenuItem(Form& form, std::string name, int16_t index, const std::string& caption, MenuItem& parent)
+MenuItem::MenuItem(Form& form, std::string name, int16_t index, const std::string& caption, MenuItem& parent, Tick tick)
     : Control(form, std::move(name), index), inMenu_(parent.menu_), parent_(&parent) {
     action_ = new QAction(QString::fromStdString(caption), inMenu_);
-    action_->setCheckable(true);
+    // The elements of one array share the name: how a copy finds where its array ends in the menu.
+    action_->setObjectName(QString::fromStdString(this->name()));
+    action_->setCheckable(tick == Tick::Set);
     inMenu_->addAction(action_);
     connectAction();
     setVisible(true);
@@ -61,11 +63,15 @@ void MenuItem::click() {
 }
 
 std::unique_ptr<MenuItem> MenuItem::copyAs(int16_t index) const {
-    auto copy = std::make_unique<MenuItem>(*form(), name(), index, caption(), *parent_);
+    auto copy = std::make_unique<MenuItem>(*form(), name(), index, caption(), *parent_,
+                                           action_->isCheckable() ? Tick::Set : Tick::Never);
     // Shown right after its array's last element, not at the end of the menu.
-    const auto actions = inMenu_->actions();
-    const qsizetype at = actions.indexOf(action_);
     copy->inMenu_->removeAction(copy->action_);
+    const auto actions = inMenu_->actions();
+    qsizetype at = actions.indexOf(action_);
+    for (qsizetype i = at + 1; i < actions.size(); ++i) {
+        if (actions[i]->objectName() == action_->objectName()) at = i;
+    }
     copy->inMenu_->insertAction(at + 1 < actions.size() ? actions[at + 1] : nullptr, copy->action_);
     copy->onClick = onClick;
     copy->tag = tag;

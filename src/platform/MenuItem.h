@@ -18,8 +18,9 @@ public:
     enum class Kind { Menu, Command };
     // A top-level menu or command of the menu bar.
     MenuItem(Form& form, std::string name, const std::string& caption, Kind kind);
-    // An item inside the menu of `parent`.
-    MenuItem(Form& form, std::string name, int16_t index, const std::string& caption, MenuItem& parent);
+    // An item inside the menu of `parent`; only an item the game ticks shows a check box.
+    enum class Tick { Never, Set };
+    MenuItem(Form& form, std::string name, int16_t index, const std::string& caption, MenuItem& parent, Tick tick);
     ~MenuItem() override;
 
     std::string caption() const;
@@ -33,7 +34,7 @@ public:
     std::function<void(int16_t index)> onClick;
     void click();
 
-    // A further element of its array, shown in the same menu right after this one.
+    // A further element of its array, shown in the same menu right after the array's last element.
     std::unique_ptr<MenuItem> copyAs(int16_t index) const;
 
 private:

@@ -3,13 +3,18 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+#include "platform/EnterKey.h"
+
 namespace platform {
 
 OptionButton::OptionButton(Form& form, std::string name, int16_t index, OptionButton* groupOf)
     : Control(form, std::move(name), index), radio_(new QRadioButton(parentSurface())) {
     group_ = groupOf ? groupOf->group_ : new QButtonGroup(parentSurface());
     group_->addButton(radio_);
-    radio_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the group at its selected option, the arrow keys move the choice within it, Space or Enter
+    // presses the focused one.
+    radio_->setFocusPolicy(Qt::StrongFocus);
+    pressOnEnter(*radio_);
     radio_->setAutoFillBackground(true);
     QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] {
         if (onClick) onClick(this->index());

@@ -15,15 +15,25 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
     resizeImage();
 }
 
-float Surface::scaleWidth() const { return static_cast<float>(width()) / pxPerUnitX_; }
-float Surface::scaleHeight() const { return static_cast<float>(height()) / pxPerUnitY_; }
+// Over the size it was set for, the scale reads as it was set: the quotient back from a pixel size per unit can miss
+// it by a rounding (1920 pixels over 800 units read 799.99994).
+float Surface::scaleWidth() const {
+    return width() == scaleSetX_.pixels ? scaleSetX_.units : static_cast<float>(width()) / pxPerUnitX_;
+}
+float Surface::scaleHeight() const {
+    return height() == scaleSetY_.pixels ? scaleSetY_.units : static_cast<float>(height()) / pxPerUnitY_;
+}
 
 void Surface::setScaleWidth(float units) {
-    if (units > 0 && width() > 0) pxPerUnitX_ = static_cast<float>(width()) / units;
+    if (units <= 0 || width() <= 0) return;
+    pxPerUnitX_ = static_cast<float>(width()) / units;
+    scaleSetX_ = {units, width()};
 }
 
 void Surface::setScaleHeight(float units) {
-    if (units > 0 && height() > 0) pxPerUnitY_ = static_cast<float>(height()) / units;
+    if (units <= 0 || height() <= 0) return;
+    pxPerUnitY_ = static_cast<float>(height()) / units;
+    scaleSetY_ = {units, height()};
 }
 
 double Surface::deviceX(float x) const { return double(x) * pxPerUnitX_ * dpr_; }

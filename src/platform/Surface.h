@@ -72,6 +72,12 @@ private:
     std::vector<QRect> dirty_;
     float pxPerUnitX_ = 1.0f;
     float pxPerUnitY_ = 1.0f;
+    // The scale as last set, and the pixels it was set over.
+    struct ScaleSet {
+        float units = 0;
+        int pixels = -1;
+    };
+    ScaleSet scaleSetX_, scaleSetY_;
     Color backColor_ = 0xFFFFFF;
     Color foreColor_ = 0;
 };

@@ -8,8 +8,12 @@
 
 void frmscore::Command1_Click() {
     // A hand on the table, or one already handed back and not yet scored, leaves nothing to hand
-    // back: a second showing of the table would start a hand of its own.
-    if (modZerla::manoincorso || manodasegnare) return;
+    // back: a second showing of the table would start a hand of its own. The player who came here
+    // during it gets the table back.
+    if (modZerla::manoincorso || manodasegnare) {
+        tableWindow().toFront();
+        return;
+    }
 
     if (Command1.caption() == zerla::kNewGameCaption) {
         for (platform::Control* c : controls()) c->setVisible(false);

@@ -24,6 +24,7 @@ void frmscore::defineControls() {
     Command1.setDesignTwips(720, 5520, 1812, 252);
     Command1.setVisible(true);
     Command1.onClick = [this] { Command1_Click(); };
+    Command1.setTabOrderBefore(Command2);
 
     // Listed from the computer's Spade down to the player's Coppe, as the definition has them.
     const int16_t order[] = {8, 7, 6, 5, 4, 3, 1, 2};

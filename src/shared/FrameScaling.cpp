@@ -11,7 +11,7 @@ namespace {
 
 // The height is held as a 16-bit whole number of twips; a taller window is clamped rather than wrapped.
 int16_t heightTwips(const platform::Form& window) {
-    const float h = std::nearbyint(window.outerHeight());
+    const float h = std::nearbyint(window.clientHeight());
     return static_cast<int16_t>(std::clamp(h, 0.0f, 32767.0f));
 }
 
@@ -25,13 +25,13 @@ void scale(platform::Control& c, platform::Property size, platform::Property pla
 }  // namespace
 
 void recordSize(platform::Form& window, RecordedSize& size) {
-    size.vecchialarghezza = window.outerWidth();
-    size.vecchiaaltezza = window.outerHeight();
+    size.vecchialarghezza = window.clientWidth();
+    size.vecchiaaltezza = window.clientHeight();
 }
 
 void stretchToFrame(platform::Form& window, RecordedSize& size) {
     if (window.isMinimised()) return;
-    size.larghezza = window.outerWidth();
+    size.larghezza = window.clientWidth();
     size.altezza = heightTwips(window);
     const float rapportoX = size.vecchialarghezza > 0 ? size.larghezza / size.vecchialarghezza : 1.0f;
     const float rapportoY = size.vecchiaaltezza > 0 ? size.altezza / size.vecchiaaltezza : 1.0f;
@@ -47,8 +47,8 @@ void stretchToFrame(platform::Form& window, RecordedSize& size) {
             scale(c, platform::Property::Width, platform::Property::Left, rapportoX);
         }
     }
-    size.vecchialarghezza = window.outerWidth();
-    size.vecchiaaltezza = window.outerHeight();
+    size.vecchialarghezza = window.clientWidth();
+    size.vecchiaaltezza = window.clientHeight();
     window.setScale(kLogicalWidth, kLogicalHeight);
 }
 

@@ -18,8 +18,8 @@ frmzerla::frmzerla()
       Text4(*this, "Text4", false),
       menu_velocita(*this, "menu_velocita", "&Play rate", platform::MenuItem::Kind::Menu),
       menu_regole(*this, "menu_regole", "&Game rules", platform::MenuItem::Kind::Menu),
-      Italiano(*this, "Italiano", -1, "Italiano", menu_regole),
-      english(*this, "english", -1, "English", menu_regole),
+      Italiano(*this, "Italiano", -1, "Italiano", menu_regole, platform::MenuItem::Tick::Never),
+      english(*this, "english", -1, "English", menu_regole, platform::MenuItem::Tick::Never),
       menu_musica(*this, "menu_musica", "&Music", platform::MenuItem::Kind::Menu),
       menu_about(*this, "menu_about", "&Info", platform::MenuItem::Kind::Command),
       esci(*this, "esci", "&QUIT", platform::MenuItem::Kind::Command),
@@ -81,6 +81,7 @@ void frmzerla::defineControls() {
     CmdSong.setDesignTwips(720, 4680, 1740, 1200);
     CmdSong.setBackColor(look::kPanelBackColor);
     CmdSong.setFont(look::kPlateFont, 9.75f, true);
+    CmdSong.setTabStop(false);  // the song's title plate does nothing when pressed
 
     testo.setPicture(platform::Picture::load(":/pictures/testo.svg"));
     testo.setDesignTwips(5400, 7200, 4365, 1905);
@@ -115,20 +116,22 @@ void frmzerla::defineControls() {
 }
 
 void frmzerla::defineMenus() {
+    // The play rate, the music choice and the song playing are ticked; the other items only act.
+    constexpr auto spunta = platform::MenuItem::Tick::Set;
     const char* ritmi[] = {"Low", "Middle", "High"};
     for (int16_t i = 1; i <= 3; ++i) {
         auto& m = velocita_gioco.add(
-            std::make_unique<platform::MenuItem>(*this, "velocita_gioco", i, ritmi[i - 1], menu_velocita));
+            std::make_unique<platform::MenuItem>(*this, "velocita_gioco", i, ritmi[i - 1], menu_velocita, spunta));
         m.onClick = [this](int16_t index) { velocita_gioco_Click(index); };
     }
     Italiano.onClick = [this](int16_t) { Italiano_Click(); };
     english.onClick = [this](int16_t) { english_Click(); };
 
-    nomusic.add(std::make_unique<platform::MenuItem>(*this, "nomusic", 0, "None", menu_musica)).onClick =
+    nomusic.add(std::make_unique<platform::MenuItem>(*this, "nomusic", 0, "None", menu_musica, spunta)).onClick =
         [this](int16_t index) { nomusic_Click(index); };
-    All.add(std::make_unique<platform::MenuItem>(*this, "All", 0, "SEQUENTIAL MODE", menu_musica)).onClick =
+    All.add(std::make_unique<platform::MenuItem>(*this, "All", 0, "SEQUENTIAL MODE", menu_musica, spunta)).onClick =
         [this](int16_t index) { All_Click(index); };
-    canzoni.add(std::make_unique<platform::MenuItem>(*this, "canzoni", 1, "", menu_musica)).onClick =
+    canzoni.add(std::make_unique<platform::MenuItem>(*this, "canzoni", 1, "", menu_musica, spunta)).onClick =
         [this](int16_t index) { canzoni_Click(index); };
 
     menu_about.onClick = [this](int16_t) { menu_about_Click(); };

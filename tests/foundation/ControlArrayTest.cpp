@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
@@ -40,8 +44,8 @@ TEST(ControlArray, MenuItemsLoadedAtRunTimeShowInTheirMenuAfterTheirArray) {
     TestForm form;
     platform::MenuItem music(form, "music", "&Music", platform::MenuItem::Kind::Menu);
     platform::ControlArray<platform::MenuItem> songs;
-    songs.add(std::make_unique<platform::MenuItem>(form, "song", 1, "first", music));
-    platform::MenuItem tail(form, "tail", 0, "tail", music);
+    songs.add(std::make_unique<platform::MenuItem>(form, "song", 1, "first", music, platform::MenuItem::Tick::Set));
+    platform::MenuItem tail(form, "tail", 0, "tail", music, platform::MenuItem::Tick::Never);
     ASSERT_TRUE(songs.load(2));
     songs(2).setCaption("second");
     EXPECT_TRUE(songs(2).visible());
@@ -51,9 +55,15 @@ TEST(ControlArray, MenuItemsLoadedAtRunTimeShowInTheirMenuAfterTheirArray) {
     int16_t clicked = 0;
     songs(1).onClick = [&](int16_t i) { clicked = i; };
     ASSERT_TRUE(songs.load(3));
+    songs(3).setCaption("third");
     songs(3).click();
     EXPECT_EQ(clicked, 3);
     EXPECT_EQ(form.controls().back(), &tail);
+    std::vector<std::string> shown;
+    for (const QAction* item : form.menuBar()->actions().at(0)->menu()->actions()) {
+        shown.push_back(item->text().toStdString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "third", "tail"}));
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ TEST(FrameScaling, WidthOnlyStretchesLeftAndWidthAndSetsTheFrame) {
     EXPECT_NEAR(f.last.width() * unitX, 100, 0.01);
     EXPECT_FLOAT_EQ(f.form.surface().scaleWidth(), 800);
     EXPECT_FLOAT_EQ(f.form.surface().scaleHeight(), 600);
-    EXPECT_FLOAT_EQ(f.form.size.vecchialarghezza, f.form.outerWidth());
+    EXPECT_FLOAT_EQ(f.form.size.vecchialarghezza, f.form.clientWidth());
 }
 
 TEST(FrameScaling, HeightOnlyStretchesTopAndHeight) {
     Fixture f;
     f.resizeOuter(f.form.width(), f.form.height() * 3 / 2);
-    const float ratio = f.form.outerHeight() / f.form.size.vecchiaaltezza;
+    const float ratio = f.form.clientHeight() / f.form.size.vecchiaaltezza;
     frame::stretchToFrame(f.form, f.form.size);
     const float unitX = f.form.surface().pixelsPerUnitX();
     const float unitY = f.form.surface().pixelsPerUnitY();
@@ -108,7 +108,7 @@ TEST(FrameScaling, ASingleControlIsNeverStretchedButTheFrameIsSet) {
     frame::stretchToFrame(form, form.size);
     EXPECT_NEAR(only.left() * form.surface().pixelsPerUnitX(), 100, 0.01);
     EXPECT_FLOAT_EQ(form.surface().scaleHeight(), 600);
-    EXPECT_FLOAT_EQ(form.size.vecchialarghezza, form.outerWidth());
+    EXPECT_FLOAT_EQ(form.size.vecchialarghezza, form.clientWidth());
 }
 
 TEST(FrameScaling, ShownMaximisedTheWindowFillsTheScreenInTheFrame) {

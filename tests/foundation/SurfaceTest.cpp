@@ -23,6 +23,17 @@ struct Table {
     }
 };
 
+TEST(Surface, TheScaleReadsAsSetAtEveryWindowSize) {
+    Table t;
+    for (QSize size : {QSize(1018, 773), QSize(1024, 746), QSize(1280, 994), QSize(1920, 1050)}) {
+        t.s.resize(size);
+        t.s.setScaleWidth(800);
+        t.s.setScaleHeight(600);
+        EXPECT_EQ(t.s.scaleWidth(), 800) << size.width();
+        EXPECT_EQ(t.s.scaleHeight(), 600) << size.height();
+    }
+}
+
 TEST(Surface, BoxesCoverBothCornerPointsAndReadBackExactly) {
     Table t;
     t.s.setBackColor(0x7000);

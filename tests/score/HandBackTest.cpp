@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "ScoreWindowFixture.h"
 
 namespace {
@@ -65,6 +67,25 @@ TEST_F(ScoreWindowTest, TheFirstButtonHandsBackOncePerScoredHand) {
     clickFirstButton();
     clickFirstButton();  // a second click before the table has started its hand
     EXPECT_EQ(table.activations, 1);
+}
+
+// The player came to the score window during a hand and presses its first button: the hand goes on where it is,
+// on the table brought back to the front.
+TEST_F(ScoreWindowTest, TheFirstButtonDuringAHandBringsTheTableBackToTheFront) {
+    endHand(kPlayerTakesAll);
+    clickFirstButton();
+    ASSERT_EQ(table.activations, 1);
+    modZerla::manoincorso = true;
+    score.activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &score);
+    const std::vector<std::string> scored = describeSheet(score);
+
+    clickFirstButton();
+
+    EXPECT_EQ(QApplication::activeWindow(), &table);
+    EXPECT_EQ(table.activations, 1);
+    EXPECT_EQ(describeSheet(score), scored);
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ std::vector<std::string> SongTable::ticked() const {
     return texts;
 }
 
+std::vector<int> SongTable::tickedPlaces() const {
+    std::vector<int> places;
+    const auto items = musicMenu(table)->actions();
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked()) places.push_back(i);
+    }
+    return places;
+}
+
+void SongTable::pick(int position) { musicMenu(table)->actions().at(position)->trigger(); }
+
 int SongTable::savedChoice() const {
     std::string text;
     if (!platform::Program::readTextFile(folder() + "/Config.vrl", text)) return -1;

@@ -20,6 +20,10 @@ public:
     // The music menu as the player sees it: every item's text, or the texts of the ticked ones.
     std::vector<std::string> menu() const;
     std::vector<std::string> ticked() const;
+    // Where the ticked items stand in the music menu, counted from 0 ("None").
+    std::vector<int> tickedPlaces() const;
+    // The player's choice of the music menu's item at `position`, counted from 0 ("None").
+    void pick(int position);
 
     // The music choice on line 2 of the settings file, -1 when there is none.
     int savedChoice() const;

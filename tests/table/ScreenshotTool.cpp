@@ -1,8 +1,10 @@
-// Plays a match to 11 points on the real windows and saves what a player sees: the chooser, and the second hand
-// under way with its match panel. Usage: table_screenshots <folder> [card size in percent, 60 when not given]
+// Plays a match to 11 points on the real windows and saves what a player sees on the screen: the chooser, the score
+// window after the first hand, and the second hand under way with its match panel.
+// Usage: table_screenshots <folder> [card size in percent, 60 when not given]
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 
 #include "platform/Program.h"
@@ -10,6 +12,7 @@
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Settle.h"
+#include "support/WindowPlaces.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,8 +27,8 @@ int main(int argc, char** argv) {
     game_folder::addSettings(room, " 2 \r\n 1 \r\n " + cardPercent + " \r\n");
     ScriptedPlayer player(room);
     const auto save = [&](const char* name) {
-        settle();
-        room.table.grab().save(out.filePath(name));
+        settleFor(700);  // the window manager answers in its own time
+        room.table.screen()->grabWindow(0).save(out.filePath(name));
         std::printf("%s\n", qPrintable(out.filePath(name)));
     };
     player.choices = {1};
@@ -33,11 +36,13 @@ int main(int argc, char** argv) {
     player.atTurn = [&] {
         if (room.score.scored == 1 && player.turnsPlayed() >= 12) {
             save("hand.png");
-            room.score.grab().save(out.filePath("score.png"));
             platform::Program::end();
         }
     };
-    player.afterHand = [] { return true; };
+    player.afterHand = [&] {
+        if (room.score.scored == 1) save("score.png");
+        return true;
+    };
     room.start();
     room.runUntil([] { return false; });
     return 1;

@@ -7,16 +7,95 @@
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "platform/Form.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Settle.h"
+#include "support/WindowPlaces.h"
 
+// These run on an X server with a window manager (with-window-manager.sh), which frames and maximises the windows
+// in its own time, after their first resize: every place is read from what the screen shows once it has answered.
 namespace {
 
-// On a real X server the table window opens over the whole screen and the chooser is there to be seen.
-TEST(OnAnXServer, TheTableFillsTheScreenAndShowsTheChooser) {
+// How long the window manager gets to answer a showing, and a restoring or maximising: that takes it longer, as
+// the window goes back and forth between it and the program (more so under the sanitizers on a busy machine).
+constexpr int kAnswer = 700;
+constexpr int kStateAnswer = 2000;
+// A control stands within half a unit of its place in the frame.
+constexpr double kNear = 0.5;
+
+std::string nameOf(const platform::Control& c) {
+    return c.index() >= 0 ? c.name() + "(" + std::to_string(c.index()) + ")" : c.name();
+}
+
+// The control's top and its middle across.
+void expectCentredAt(const platform::Control& c, double middle, double top) {
+    const QRectF shown = shownPlace(c);
+    EXPECT_NEAR(shown.center().x(), middle, kNear) << nameOf(c);
+    EXPECT_NEAR(shown.top(), top, kNear) << nameOf(c);
+}
+
+void expectSpan(const platform::Control& c, double left, double top, double right, double bottom) {
+    const QRectF shown = shownPlace(c);
+    EXPECT_NEAR(shown.left(), left, kNear) << nameOf(c);
+    EXPECT_NEAR(shown.top(), top, kNear) << nameOf(c);
+    EXPECT_NEAR(shown.right(), right, kNear) << nameOf(c);
+    EXPECT_NEAR(shown.bottom(), bottom, kNear) << nameOf(c);
+}
+
+void expectChooserInPlace(const frmzerla& t) {
+    for (int16_t i = 0; i <= 2; ++i) expectCentredAt(t.Option1(i), 400, 100 + 30 * i);
+    expectCentredAt(t.GO, 400, 300);
+    expectCentredAt(t.Shape1, 400, 90);
+}
+
+// The sheet from top to bottom: title, side captions, headers, the rows of the match, totals, buttons.
+void expectSheetInPlace(const frmscore& s) {
+    expectSpan(s.LBLtit, 20, 5, 780, 45);
+    expectSpan(s.LBLdat(1), 20, 45, 368, 75);
+    expectSpan(s.LBLdat(2), 432, 45, 780, 75);
+    for (int16_t i = 3; i <= 12; ++i) {
+        const double left = (i <= 7 ? 20 : 432) + 70 * ((i - 3) % 5);
+        expectSpan(s.LBLdat(i), left, 75, left + 67.8, 90);
+    }
+    const int rows = (s.LBLdat.upperBound() - 12) / 10;
+    ASSERT_GE(rows, 1);
+    for (int16_t i = 13; i <= s.LBLdat.upperBound(); ++i) {
+        const double top = 91 + 20 * ((i - 13) / 10);
+        EXPECT_NEAR(shownPlace(s.LBLdat(i)).top(), top, kNear) << nameOf(s.LBLdat(i));
+    }
+    const double totals = 91 + 20 * (rows - 1) + 16;
+    for (int16_t lato = 0; lato <= 1; ++lato) {
+        const double left = lato == 0 ? 20 : 432;
+        const QRectF shown = shownPlace(s.lblTot(lato));
+        EXPECT_NEAR(shown.left(), left, kNear) << nameOf(s.lblTot(lato));
+        EXPECT_NEAR(shown.top(), totals, kNear) << nameOf(s.lblTot(lato));
+        EXPECT_NEAR(shown.right(), left + 348, kNear) << nameOf(s.lblTot(lato));
+    }
+    expectSpan(s.Command1, 125, 520, 275, 550);
+    expectSpan(s.Command2, 525, 520, 675, 550);
+}
+
+// Down the middle of each side, from the title to the headers, the screen shows the title, the caption and the
+// headers and nothing of the window's background between them.
+void expectNoBackgroundUnderTheTitle(frmscore& s) {
+    const QImage shown = s.screen()->grabWindow(0).toImage();
+    const QColor background(0xFF, 0x80, 0x00);
+    const platform::Surface& surface = s.surface();
+    for (double x : {100.0, 600.0}) {
+        const int column = static_cast<int>(x * surface.width() / 800);
+        const int from = static_cast<int>(25.0 * surface.height() / 600);
+        const int to = static_cast<int>(82.0 * surface.height() / 600);
+        for (int y = from; y <= to; ++y) {
+            const QPoint at = surface.mapToGlobal(QPoint(column, y));
+            ASSERT_NE(shown.pixelColor(at), background) << "at " << x << ", pixel row " << y;
+        }
+    }
+}
+
+TEST(UnderAWindowManager, TheTableFillsTheScreenAndShowsTheChooser) {
     GameRoom room;
     ScriptedPlayer player(room);
     frmzerla& t = room.table;
@@ -24,19 +103,20 @@ TEST(OnAnXServer, TheTableFillsTheScreenAndShowsTheChooser) {
     QColor panel, go, option;
     player.choices = {0};
     player.atChooser = [&] {
-        settle(10);
+        settleFor(kAnswer);
         window = t.frameGeometry();
         screen = t.screen()->geometry();
         // What the screen shows at points of the frame, read back from the X server.
         const QImage shown = t.screen()->grabWindow(0).toImage();
         const platform::Surface& s = t.surface();
         const auto at = [&](float x, float y) {
-            return shown.pixelColor(s.mapToGlobal(
-                QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
+            return shown.pixelColor(
+                s.mapToGlobal(QPoint(static_cast<int>(x * s.width() / 800), static_cast<int>(y * s.height() / 600))));
         };
         panel = at(205, 55);  // just inside the chooser's panel
-        go = at(t.GO.left() + 3, t.GO.top() + t.GO.height() / 2);
-        option = at(t.Option1(0).left() + t.Option1(0).width() - 3, t.Option1(0).top() + t.Option1(0).height() / 2);
+        const QRectF g = shownPlace(t.GO), o = shownPlace(t.Option1(0));
+        go = at(g.left() + 3, g.center().y());
+        option = at(o.right() - 3, o.center().y());
     };
     player.afterHand = [] { return false; };
     room.start();
@@ -87,6 +167,64 @@ TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
     EXPECT_EQ(at(35, 35), drawn[0]);
     EXPECT_EQ(at(730, 530), drawn[1]);
     EXPECT_EQ(at(400, 300), drawn[2]);
+}
+
+// A single game, then a match to 11 points of two hands: the first and later choosers, and the score window's first
+// showing over an orange sheet and its later ones over an olive one, with one row and with two.
+TEST(UnderAWindowManager, EveryShowingPutsTheControlsAtTheirFramePlaces) {
+    GameRoom room;
+    ScriptedPlayer player(room);
+    frmzerla& t = room.table;
+    player.choices = {0, 1};
+    player.atChooser = [&] {
+        settleFor(kAnswer);
+        SCOPED_TRACE("chooser " + std::to_string(player.choosersSeen()));
+        expectChooserInPlace(t);
+    };
+    player.afterHand = [&] {
+        settleFor(kAnswer);
+        SCOPED_TRACE("score window after hand " + std::to_string(room.score.scored));
+        expectSheetInPlace(room.score);
+        expectNoBackgroundUnderTheTitle(room.score);
+        return room.score.scored < 3;
+    };
+    room.start();
+    ASSERT_TRUE(room.runUntil([&] { return player.done(); }));
+    EXPECT_EQ(player.choosersSeen(), 2);
+}
+
+// Unmaximised, the window takes a normal place a player can move and maximise again, and every control keeps its
+// frame place through both changes.
+TEST(UnderAWindowManager, UnmaximisedTheWindowGetsANormalPlaceAndKeepsItsFrame) {
+    GameRoom room;
+    ScriptedPlayer player(room);
+    frmzerla& t = room.table;
+    player.choices = {0};
+    player.atChooser = [&] {
+        settleFor(kAnswer);
+        const QRect available = t.screen()->availableGeometry();
+        t.setWindowState(t.windowState() & ~Qt::WindowMaximized);
+        settleFor(kStateAnswer);
+        const QRect normal = t.frameGeometry();
+        EXPECT_TRUE(available.contains(normal)) << "title bar and edges on the screen";
+        EXPECT_GE(normal.width(), available.width() * 6 / 10);
+        EXPECT_GE(normal.height(), available.height() * 6 / 10);
+        EXPECT_LT(normal.width() * normal.height(), available.width() * available.height() * 9 / 10);
+        EXPECT_NEAR(normal.center().x(), available.center().x(), 2);
+        EXPECT_NEAR(normal.center().y(), available.center().y(), 2);
+        {
+            SCOPED_TRACE("unmaximised");
+            expectChooserInPlace(t);
+        }
+        t.setWindowState(t.windowState() | Qt::WindowMaximized);
+        settleFor(kStateAnswer);
+        EXPECT_EQ(t.frameGeometry(), available);
+        SCOPED_TRACE("maximised again");
+        expectChooserInPlace(t);
+    };
+    player.afterHand = [] { return false; };
+    room.start();
+    ASSERT_TRUE(room.runUntil([&] { return player.done(); }));
 }
 
 }  // namespace
