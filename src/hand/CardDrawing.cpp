@@ -8,6 +8,10 @@ void frmzerla::disegnacarta(platform::PictureBox& holder, float x, float y, bool
     if (registra) holder.move(x, y);
 }
 
+void frmzerla::ridisegnacarta(platform::PictureBox& holder) {
+    disegnacarta(holder, holder.left(), holder.top(), false);
+}
+
 void frmzerla::cancellacarta(float x, float y) {
     surface().fillBox(x - 1, y - 1, x + larghezzacarta + 1, y + altezzacarta + 1, hand::kVerdeTavolo);
 }

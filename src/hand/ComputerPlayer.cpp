@@ -36,7 +36,7 @@ void frmzerla::puliscisegni() {
         for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
             if (tavolo(r, c) == 0) continue;
             platform::PictureBox& holder = carta(tavolo(r, c));
-            disegnacarta(holder, holder.left(), holder.top(), false);
+            ridisegnacarta(holder);
             holder.tag.clear();
         }
     }
@@ -70,6 +70,7 @@ void frmzerla::gioco2() {
     cancellacarta(dorsoGiocato.left(), dorsoGiocato.top());
     disegnacarta(carta(cartagiocata), places::postogiocataX(centroX),
                  places::postogiocataY(centroY, altezzacarta), true);
+    dipinto.cartaalposto = cartagiocata;
     dorsoGiocato.tag = kPostoGiocato;
     ritardo(kPausaGiocata);
 }

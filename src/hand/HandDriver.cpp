@@ -49,6 +49,7 @@ void frmzerla::gioco() {
             const auto y = static_cast<float>(mucchioY[turno]);
             surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta,
                               y + altezzacarta, hand::kVerdeTavolo);
+            dipinto.mazzo = false;
         }
     }
     finemano();
@@ -81,7 +82,14 @@ void frmzerla::iniziamano() {
     if (canzone != 0) Quadro_Song();
 }
 
+// The panel keeps the lines it was painted with: the score sheet changes the totals once the hand
+// is over, while the table still shows it.
 void frmzerla::pannellopartita() {
+    dipinto.pannello = zerla::matchPanelLines(modZerla::rigapunti, modZerla::puntigiocatore, modZerla::punticomputer);
+    disegnapannello();
+}
+
+void frmzerla::disegnapannello() {
     platform::Surface& s = surface();
     const float bordo = 2 * centroX;
     s.fillBox(bordo - kPannelloSinistra, centroY - kPannelloSopra, bordo - kPannelloDestra,
@@ -89,8 +97,7 @@ void frmzerla::pannellopartita() {
     s.drawBox(bordo - kPannelloSinistra + 1, centroY - kPannelloSopra + 1,
               bordo - kPannelloDestra - 1, centroY + kPannelloSotto - 1, hand::kGiallo);
     s.setForeColor(hand::kBianco);
-    const auto righe = zerla::matchPanelLines(modZerla::rigapunti, modZerla::puntigiocatore,
-                                              modZerla::punticomputer);
+    const std::array<std::string, 4>& righe = *dipinto.pannello;
     s.currentX = bordo - kTestoX;
     s.currentY = centroY - kTestoSopra;
     s.printLine(righe[0]);
@@ -145,16 +152,20 @@ void frmzerla::avanzi() {
     turno = ultimapresa;
     // The take rises from the hand's last card played, wherever it lies.
     if (postiliberi != zerla::TableGrid::kCells) muovicarte();
+    // Gone to the pile unmarked, the leftovers stay listed in their cells, which keeps the grid full
+    // while cards still wait beside it.
+    dipinto.avanziraccolti = true;
 
     // Cards still waiting beside the full grid follow, a take list at a time, each group rising
-    // from its first card.
-    std::vector<int16_t> inattesa;
-    inattesa.swap(carteinattesa);
-    for (std::size_t da = 0; da < inattesa.size(); da += zerla::kMaxTakeList) {
-        const std::size_t a = std::min(inattesa.size(), da + zerla::kMaxTakeList);
-        const std::vector<int16_t> gruppo(inattesa.begin() + da, inattesa.begin() + a);
+    // from its first card. A group stays listed as waiting, as it shows, until it has gone; the full
+    // grid leaves them no cell to be called to meanwhile.
+    while (!carteinattesa.empty()) {
+        const auto quante =
+            static_cast<std::ptrdiff_t>(std::min<std::size_t>(carteinattesa.size(), zerla::kMaxTakeList));
+        const std::vector<int16_t> gruppo(carteinattesa.begin(), carteinattesa.begin() + quante);
         elencaprese(gruppo);
         cartagiocata = gruppo.front();
         muovicarte();
+        carteinattesa.erase(carteinattesa.begin(), carteinattesa.begin() + quante);
     }
 }

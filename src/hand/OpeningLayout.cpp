@@ -15,6 +15,9 @@ void frmzerla::Mescola() {
     }
     posmazzo = 0;
     modZerla::colorasfondo(*this, hand::kVerdeTavolo);
+    // The wipe has left a bare table: nothing of the last hand shows any more.
+    schermo = Screen::Hand;
+    dipinto = {};
 
     // The table opens with the top four cards of the deck in the middle row.
     const float rigaY = places::cellaY(tavoloY, altezzacarta, 2);
@@ -27,6 +30,7 @@ void frmzerla::Mescola() {
     mucchioY[1] = places::mucchioGiocatoreY(centroY, altezzacarta);
     mucchioY[2] = places::kMucchioComputerY;
     disegnacarta(Mazzo, places::kMazzoX, static_cast<float>(mucchioY[modZerla::mazziere]), false);
+    dipinto.mazzo = true;
 
     // Every hand asks the music to go on; the outcome does not matter, so nothing checks it.
     MMC1.command("Play");

@@ -27,21 +27,6 @@ constexpr float kPausaLuce = 2;
 constexpr float kScostamentoCoperta = 2;  // the face-down pile lies this far below the played card
 constexpr float kMarginePulizia = 3;      // the spot's clearing box reaches this far below it
 
-// A card that stepped aside for a card laid on a full grid waits below the played-card spot, level
-// with grid row 3, two to a line; further lines lie a sweep step lower.
-constexpr int kInAttesaPerRiga = 2;
-constexpr int kRigaAttesa = 3;
-
-float attesaX(float centroX, float W, std::size_t i) {
-    return places::postogiocataX(centroX) +
-           static_cast<float>(i % kInAttesaPerRiga) * (W + places::kGap);
-}
-
-float attesaY(float tavoloY, float H, std::size_t i) {
-    return places::cellaY(tavoloY, H, kRigaAttesa) +
-           static_cast<float>(i / kInAttesaPerRiga) * places::kPassoZerle;
-}
-
 }  // namespace
 
 void frmzerla::muovicarte() {
@@ -52,6 +37,8 @@ void frmzerla::muovicarte() {
         posacarta();
     } else if (!prendicarte()) {
         // A list of holes only takes nothing and leaves the grid as it is.
+        dipinto.presa = TakeStep::None;
+        dipinto.ventaglio = 0;
         return;
     }
     chiudimossa();
@@ -64,6 +51,7 @@ void frmzerla::posacarta() {
     disegnacarta(giocata, places::cellaX(tavoloX, larghezzacarta, cella.col),
                  places::cellaY(tavoloY, altezzacarta, cella.row), true);
     cancellacarta(cartaX, cartaY);
+    dipinto.cartaalposto = 0;
     tavolo(cella.row, cella.col) = cartagiocata;
     giocata.tag.clear();
 }
@@ -84,8 +72,8 @@ void frmzerla::cedicella() {
             const int16_t codice = tavolo(r, c);
             if (perrango[zerla::rankDigit(codice)] < 2) continue;
             const std::size_t i = carteinattesa.size();
-            disegnacarta(carta(codice), attesaX(centroX, larghezzacarta, i),
-                         attesaY(tavoloY, altezzacarta, i), true);
+            disegnacarta(carta(codice), places::attesaX(centroX, larghezzacarta, i),
+                         places::attesaY(tavoloY, altezzacarta, i), true);
             carteinattesa.push_back(codice);
             tavolo(r, c) = 0;
             return;
@@ -96,11 +84,11 @@ void frmzerla::cedicella() {
 bool frmzerla::prendicarte() {
     // The fan rises from the played card; a hole costs its pause and leaves a gap.
     const int16_t n = numprese;
+    dipinto.presa = TakeStep::Fan;
     for (int16_t j = 1; j <= n; ++j) {
         ritardo(kPausaVentaglio);
-        if (prese[j] == 0) continue;
-        cancellacarta(presex[j], presey[j]);
-        disegnacarta(carta(prese[j]), cartaX, cartaY - kPassoVentaglio * altezzacarta * j, true);
+        dipinto.ventaglio = j;
+        allargaventaglio(j);
     }
     ritardo(kPausaPresa);
     ultimapresa = turno;
@@ -110,12 +98,15 @@ bool frmzerla::prendicarte() {
 
     scorrimento();
     ritardo(kPausaScorsa);
-    disegnacarta(Mazzo, cartaX, cartaY + kScostamentoCoperta, false);
+    copripresa();
+    dipinto.presa = TakeStep::FaceDown;
     ritardo(kPausaCoperta);
-    surface().fillBox(cartaX - 1, cartaY - 1, cartaX + larghezzacarta + 1,
-                      cartaY + altezzacarta + kMarginePulizia, hand::kVerdeTavolo);
+    sgombraposto();
+    dipinto.presa = TakeStep::Cleared;
+    dipinto.cartaalposto = 0;
     const int32_t mucchio = mucchioY[turno];
-    disegnacarta(Mazzo, places::kMucchioX, static_cast<float>(mucchio), false);
+    disegnamucchio(turno);
+    dipinto.mucchi[turno] = true;
     Led.move(places::ledX(Led.width()), places::ledY(mucchio, altezzacarta, Led.height()));
     Led.setVisible(true);
     ritardo(kPausaLuce);
@@ -133,6 +124,7 @@ bool frmzerla::prendicarte() {
 void frmzerla::scorrimento() {
     platform::PictureBox& cima = carta(prese[numprese]);
     yscorre = places::arrotonda(cima.top());
+    dipinto.inizioscorrimento = yscorre;
     // Each step waits for a tick of its own timer, so the step reaches the screen and events run
     // meanwhile.
     platform::Timer passo;
@@ -140,15 +132,69 @@ void frmzerla::scorrimento() {
     passo.onTick = [&scatti] { ++scatti; };
     passo.setInterval(hand::kPassoScorrimentoMs);
     passo.setEnabled(true);
+    // While a step waits for its tick, yscorre already holds it: the steps drawn are those before it.
+    dipinto.presa = TakeStep::Slide;
     while (static_cast<float>(yscorre) < cartaY) {
         yscorre += static_cast<int32_t>(kPassoScorrimento);
         const int visti = scatti;
         platform::EventWait::until([&] { return scatti != visti; });
-        const auto y = static_cast<float>(yscorre);
-        disegnacarta(cima, cartaX, y + 1, false);
-        surface().fillBox(cartaX - 1, y - 3, cartaX + larghezzacarta + 1, y, hand::kVerdeTavolo);
+        passoscorrimento(cima, yscorre);
     }
+    dipinto.presa = TakeStep::Slid;
     passo.setEnabled(false);
+}
+
+// The play under way as far as it has been drawn: the card on the spot, then the take's steps over
+// it in their order.
+void frmzerla::disegnamossa() {
+    if (dipinto.cartaalposto != 0) ridisegnacarta(carta(dipinto.cartaalposto));
+    const TakeStep passo = dipinto.presa;
+    if (passo == TakeStep::None) return;
+    for (int16_t j = 1; j <= dipinto.ventaglio; ++j) allargaventaglio(j);
+    if (passo >= TakeStep::Slide) {
+        platform::PictureBox& cima = carta(prese[numprese]);
+        const auto passoY = static_cast<int32_t>(kPassoScorrimento);
+        const int32_t ultimo = passo == TakeStep::Slide ? yscorre - passoY : yscorre;
+        for (int32_t y = dipinto.inizioscorrimento + passoY; y <= ultimo; y += passoY) {
+            passoscorrimento(cima, y);
+        }
+    }
+    if (passo >= TakeStep::FaceDown) copripresa();
+    if (passo >= TakeStep::Cleared) sgombraposto();
+}
+
+bool frmzerla::nelventaglio(int16_t codice) const {
+    for (int16_t j = 1; j <= dipinto.ventaglio; ++j) {
+        if (prese[j] == codice) return true;
+    }
+    return false;
+}
+
+void frmzerla::allargaventaglio(int16_t j) {
+    if (prese[j] == 0) return;
+    cancellacarta(presex[j], presey[j]);
+    disegnacarta(carta(prese[j]), cartaX, cartaY - kPassoVentaglio * altezzacarta * j, true);
+}
+
+void frmzerla::passoscorrimento(platform::PictureBox& cima, int32_t y) {
+    const auto yy = static_cast<float>(y);
+    disegnacarta(cima, cartaX, yy + 1, false);
+    surface().fillBox(cartaX - 1, yy - 3, cartaX + larghezzacarta + 1, yy, hand::kVerdeTavolo);
+}
+
+void frmzerla::copripresa() { disegnacarta(Mazzo, cartaX, cartaY + kScostamentoCoperta, false); }
+
+void frmzerla::sgombraposto() {
+    surface().fillBox(cartaX - 1, cartaY - 1, cartaX + larghezzacarta + 1, cartaY + altezzacarta + kMarginePulizia,
+                      hand::kVerdeTavolo);
+}
+
+void frmzerla::disegnamucchio(int16_t lato) {
+    disegnacarta(Mazzo, places::kMucchioX, static_cast<float>(mucchioY[lato]), false);
+}
+
+void frmzerla::disegnazerla(int16_t lato, int k, int16_t codice) {
+    disegnacarta(carta(codice), places::zerlaX(larghezzacarta), places::zerlaY(mucchioY[lato], lato, k), false);
 }
 
 void frmzerla::chiudimossa() {
@@ -168,18 +214,20 @@ void frmzerla::chiudimossa() {
     // The hand's last play never counts a sweep.
     if (postiliberi == zerla::TableGrid::kCells && posmazzo + giocate != kUltimaGiocata) {
         const int16_t k = ++modZerla::nzerle[turno];
-        disegnacarta(carta(cartagiocata), places::zerlaX(larghezzacarta),
-                     places::zerlaY(mucchioY[turno], turno, k), false);
+        disegnazerla(turno, k, cartagiocata);
+        dipinto.zerlate[turno].push_back(cartagiocata);
     }
     prese.fill(0);
     numprese = 0;
+    dipinto.presa = TakeStep::None;
+    dipinto.ventaglio = 0;
 }
 
 void frmzerla::accoglicarte() {
     // Every waiting card leaves its place: those that find a free cell go there, the others close
     // up.
     for (std::size_t i = 0; i < carteinattesa.size(); ++i) {
-        cancellacarta(attesaX(centroX, larghezzacarta, i), attesaY(tavoloY, altezzacarta, i));
+        cancellacarta(places::attesaX(centroX, larghezzacarta, i), places::attesaY(tavoloY, altezzacarta, i));
     }
     std::vector<int16_t> ancora;
     for (int16_t codice : carteinattesa) {
@@ -196,7 +244,7 @@ void frmzerla::accoglicarte() {
     }
     carteinattesa = std::move(ancora);
     for (std::size_t i = 0; i < carteinattesa.size(); ++i) {
-        disegnacarta(carta(carteinattesa[i]), attesaX(centroX, larghezzacarta, i),
-                     attesaY(tavoloY, altezzacarta, i), true);
+        disegnacarta(carta(carteinattesa[i]), places::attesaX(centroX, larghezzacarta, i),
+                     places::attesaY(tavoloY, altezzacarta, i), true);
     }
 }

@@ -52,9 +52,7 @@ void frmzerla::giocacarta(float X, float Y) {
     }
     if (posto == 0 || manogiocata[posto] != 0) return;
     manogiocata[posto] = 1;
-    // The deal gave the player's slots 1, 2 and 3 the deck positions posmazzo - 2, - 1 and
-    // posmazzo.
-    cartagiocata = modZerla::cartemazzo[posmazzo + posto - kSlotMano];
+    cartagiocata = cartamano(posto);
     valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
     MMCw.command("Play");
     MMCw.setFrom(0);
@@ -64,7 +62,11 @@ void frmzerla::giocacarta(float X, float Y) {
     cancellacarta(cartaX, cartaY);
     disegnacarta(giocata, places::postogiocataX(centroX),
                  places::postogiocataY(centroY, altezzacarta), true);
+    dipinto.cartaalposto = cartagiocata;
 }
+
+// The deal gave the player's slots 1, 2 and 3 the deck positions posmazzo - 2, - 1 and posmazzo.
+int16_t frmzerla::cartamano(int16_t posto) const { return modZerla::cartemazzo[posmazzo + posto - kSlotMano]; }
 
 void frmzerla::segnacarta(float X, float Y) {
     // A cell's share is its card with the gaps to its right and below it.
@@ -87,7 +89,7 @@ void frmzerla::segnacarta(float X, float Y) {
     if (segnata.tag == hand::kSegno) {
         // Painted whole again, the card loses its frame with its mark.
         segnata.tag.clear();
-        disegnacarta(segnata, cartaX, cartaY, false);
+        ridisegnacarta(segnata);
     } else {
         cornicerossa(segnata);
         segnata.tag = hand::kSegno;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 // Where everything of a hand stands on the table, in the 800 x 600 frame, from the card size W x H, the table
@@ -39,6 +40,18 @@ inline int32_t mucchioGiocatoreY(float centroY, float H) {
 inline float zerlaX(float W) { return kMucchioX + W; }
 inline float zerlaY(int32_t mucchioY, int p, int k) {
     return static_cast<float>(mucchioY) + (p == 1 ? -1.0f : 1.0f) * kPassoZerle * (k - 1);
+}
+
+// A card that stepped aside for a card laid on a full grid waits below the played-card spot, level
+// with grid row 3, two to a line; further lines lie a sweep step lower. i counts the waiting cards
+// from 0.
+constexpr int kInAttesaPerRiga = 2;
+constexpr int kRigaAttesa = 3;
+inline float attesaX(float centroX, float W, std::size_t i) {
+    return postogiocataX(centroX) + static_cast<float>(i % kInAttesaPerRiga) * (W + kGap);
+}
+inline float attesaY(float tavoloY, float H, std::size_t i) {
+    return cellaY(tavoloY, H, kRigaAttesa) + static_cast<float>(i / kInAttesaPerRiga) * kPassoZerle;
 }
 
 // The pile light beside the pile of a side, centred on its height.

@@ -18,10 +18,18 @@ Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips)
     setCentralWidget(surface_);
     surface_->onMouseDown = [this](int16_t b, int16_t s, float x, float y) { Form_MouseDown(b, s, x, y); };
     surface_->setFocusPolicy(Qt::ClickFocus);
+    surface_->onCleared = [this] {
+        repaintPending_ = true;
+        // A resize of the window draws at once, after its frame is set (resizeEvent); a surface resized on its
+        // own, as when the menu bar wraps, is drawn once the events that resized it have run.
+        QTimer::singleShot(0, this, [this] { repaintIfCleared(); });
+    };
     resize(static_cast<int>(clientWidthTwips / kTwipsPerPixel), static_cast<int>(clientHeightTwips / kTwipsPerPixel));
 }
 
 Form::~Form() {
+    // The surface is taken down after the form's own part; a resize on the way must not call into it.
+    surface_->onCleared = nullptr;
     // Controls may outlive the collection's order during teardown; they must not unregister into a dead form.
     for (Control* c : controls_) c->detachFromForm();
 }
@@ -124,8 +132,17 @@ void Form::insertControlAfter(const Control* anchor, Control* c) {
 void Form::removeControl(Control* c) { std::erase(controls_, c); }
 
 void Form::resizeEvent(QResizeEvent* e) {
+    // The layout has already resized the surface, which cleared it; the window's resize sets the frame, and only
+    // then can what it shows be drawn in its new places.
     QMainWindow::resizeEvent(e);
     raiseResize();
+    repaintIfCleared();
+}
+
+void Form::repaintIfCleared() {
+    if (!repaintPending_) return;
+    repaintPending_ = false;
+    if (loaded_) repaintFromState();
 }
 
 void Form::changeEvent(QEvent* e) {

@@ -73,6 +73,10 @@ protected:
     virtual void Form_MouseDown(int16_t button, int16_t shift, float x, float y) {
         (void)button, (void)shift, (void)x, (void)y;
     }
+    // Draws again, from the window's own state, everything it shows on its surface: called once the surface has
+    // been cleared to its background colour at a new size, with the scale already set for that size. A window
+    // whose surface shows nothing but its background has nothing to add.
+    virtual void repaintFromState() {}
 
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -84,6 +88,7 @@ private:
     void placeRestored();
     void runActivation();
     void raiseResize(bool force = false);
+    void repaintIfCleared();
     void finishUnload();
 
     Surface* surface_;
@@ -94,6 +99,7 @@ private:
     QSize lastSize_;
     bool lastMinimised_ = false;
     bool resizedOnce_ = false;
+    bool repaintPending_ = false;
 };
 
 }  // namespace platform

@@ -197,14 +197,10 @@ void Surface::resizeImage() {
     next.setDotsPerMeterX(static_cast<int>(logicalDpiX() * dpr / 0.0254));
     next.setDotsPerMeterY(static_cast<int>(logicalDpiY() * dpr / 0.0254));
     next.fill(toQColor(backColor_));
-    if (!image_.isNull()) {
-        // What was drawn stays, stretched with the window, as the frame it was drawn in is stretched too.
-        QPainter p(&next);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(0, 0, size.width(), size.height()), image_);
-    }
+    const bool hadPicture = !image_.isNull();
     image_ = next;
     dpr_ = dpr;
+    if (hadPicture && onCleared) onCleared();
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {

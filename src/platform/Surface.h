@@ -15,6 +15,10 @@ class Picture;
 // A form's drawing surface. It keeps what is drawn in a backing image at the window's device pixels: nothing
 // repaints it but the program. Drawing happens in the form's current units: pixels until a scale is set, then
 // ScaleWidth x ScaleHeight logical units over the client area (the game's 800 x 600 frame).
+//
+// A picture kept at one size cannot be stretched to another without blurring its edges and landing new drawings
+// beside the old ones, so a resize clears the surface to its background colour and tells its owner, who draws
+// what it shows again.
 class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent);
@@ -52,6 +56,8 @@ public:
 
     // Mouse-down on the bare surface: button (1 left, 2 right, 4 middle), shift (1 Shift, 2 Ctrl, 4 Alt), logical x, y.
     std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseDown;
+    // Called once the surface has been cleared by a change of its size.
+    std::function<void()> onCleared;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -17,17 +17,10 @@ constexpr float kMargine = 10;  // the frame above the first button, the banner 
 void frmzerla::sceltapartita() {
     modZerla::puntigiocatore = 0;
     modZerla::punticomputer = 0;
-    platform::Surface& s = surface();
-    s.fillBox(centroX - kPannelloMezzaLarghezza, centroY - kPannelloSopra, centroX + kPannelloMezzaLarghezza,
-              centroY + kPannelloSotto, look::kChooserPanelColor);
-    s.drawBox(centroX - kPannelloMezzaLarghezza - kBordo, centroY - kPannelloSopra - kBordo,
-              centroX + kPannelloMezzaLarghezza + kBordo, centroY + kPannelloSotto + kBordo,
-              look::kChooserOutlineColor);
+    disegnascelta();
+    schermo = Screen::Chooser;
     Shape1.move(centroX - Shape1.width() / 2, Option1(0).top() - kMargine);
     Shape1.setVisible(true);
-    // The banner at half its size, centred, under the last button.
-    s.paintPicture(testo.picture(), centroX - testo.width() / 4, Option1(2).top() + Option1(2).height() + kMargine,
-                   testo.width() / 2, testo.height() / 2);
     for (int16_t i = 0; i <= 2; ++i) Option1(i).setVisible(true);
     GO.setVisible(true);
 
@@ -37,6 +30,18 @@ void frmzerla::sceltapartita() {
     for (int16_t i = 0; i <= 2; ++i) Option1(i).setVisible(false);
     GO.setVisible(false);
     Shape1.setVisible(false);
+}
+
+void frmzerla::disegnascelta() {
+    platform::Surface& s = surface();
+    s.fillBox(centroX - kPannelloMezzaLarghezza, centroY - kPannelloSopra, centroX + kPannelloMezzaLarghezza,
+              centroY + kPannelloSotto, look::kChooserPanelColor);
+    s.drawBox(centroX - kPannelloMezzaLarghezza - kBordo, centroY - kPannelloSopra - kBordo,
+              centroX + kPannelloMezzaLarghezza + kBordo, centroY + kPannelloSotto + kBordo,
+              look::kChooserOutlineColor);
+    // The banner at half its size, centred, under the last button.
+    s.paintPicture(testo.picture(), centroX - testo.width() / 4, Option1(2).top() + Option1(2).height() + kMargine,
+                   testo.width() / 2, testo.height() / 2);
 }
 
 void frmzerla::Option1_Click(int16_t Index) {

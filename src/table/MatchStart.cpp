@@ -54,6 +54,7 @@ void frmzerla::disponitavolo() {
     centroX = surface().scaleWidth() / 2;
     centroY = surface().scaleHeight() / 2;
     surface().setBackColor(look::kTableBackColor);
+    schermo = Screen::Background;
     Mazzo.setVisible(false);
     for (platform::TextPanel* pannello : {&Text2, &Text3, &Text4}) pannello->move(kPannelliX, kPannelliY);
     if (canzone != 0) Quadro_Song();

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hand/rules/SubsetPatterns.h"
 #include "hand/rules/TableGrid.h"
@@ -95,6 +97,34 @@ public:
     void chiudimossa();
     // Cards waiting beside a full grid take the cells that a take has freed.
     void accoglicarte();
+    // The steps of a take that the table is drawn again with: fan entry j laid over the played card, a step of
+    // the closing slide at height y, the pile turned face down on the spot, the spot cleared.
+    void allargaventaglio(int16_t j);
+    void passoscorrimento(platform::PictureBox& cima, int32_t y);
+    void copripresa();
+    void sgombraposto();
+    // A side's pile, and its k-th sweep card beside it.
+    void disegnamucchio(int16_t lato);
+    void disegnazerla(int16_t lato, int k, int16_t codice);
+    // The card in the player's hand slot 1, 2 or 3 since the last deal.
+    int16_t cartamano(int16_t posto) const;
+    // --- Drawing the table again ---
+    // After a resize: whatever the table shows, drawn again whole from the window's fields.
+    void repaintFromState() override;
+    // The hand as it lies: the cards on the table and in the hands, the deck, the panel, the piles and sweep
+    // cards, then the play under way as far as it has been drawn.
+    void ridisegnamano();
+    void disegnacartetavolo();
+    void disegnamani();
+    void disegnamossa();
+    // Paints a card again where its holder records it.
+    void ridisegnacarta(platform::PictureBox& holder);
+    // Whether a table card has already left its place for the fan of the take under way.
+    bool nelventaglio(int16_t codice) const;
+    // The match panel from the lines it was painted with.
+    void disegnapannello();
+    // The chooser's panel and the banner under its buttons.
+    void disegnascelta();
     // --- Table window ---
     // The steps of an activation: the screen check, the table laid out, a new match's start screen and chooser.
     void controllaschermo();
@@ -221,6 +251,30 @@ public:
     std::vector<int16_t> carteinattesa;
     // The outer width in twips that the screen check measures: the window's, as it opened maximised.
     float larghezzaschermo = 0;
+
+    // --- What the surface shows, kept so that it can be drawn again whole after a resize ---
+    enum class Screen : uint8_t {
+        Background,  // the background colour, with the song frame while music is on
+        Chooser,     // the match-type chooser on the start screen
+        Hand,        // a hand's table, from its shuffle until the next activation clears it
+    };
+    Screen schermo = Screen::Background;
+    // How far the take under way has been drawn: its fan, the closing slide under way and done, the pile face
+    // down on the spot, the spot cleared.
+    enum class TakeStep : uint8_t { None, Fan, Slide, Slid, FaceDown, Cleared };
+    // What a hand has painted that its other fields do not tell; the shuffle's wipe starts it afresh.
+    struct PaintedHand {
+        bool mazzo = false;           // the deck at the dealer's row
+        bool avanziraccolti = false;  // the hand's leftovers have gone from the grid to a pile
+        int16_t cartaalposto = 0;     // the card lying at the played-card spot, 0 none
+        TakeStep presa = TakeStep::None;
+        int16_t ventaglio = 0;          // the fan entries of the take under way laid so far, holes included
+        int32_t inizioscorrimento = 0;  // the height its closing slide started from
+        std::array<bool, 3> mucchi{};   // each side's pile
+        std::array<std::vector<int16_t>, 3> zerlate;         // each side's sweep cards, in order
+        std::optional<std::array<std::string, 4>> pannello;  // the match panel's lines
+    };
+    PaintedHand dipinto;
 
 private:
     void defineControls();

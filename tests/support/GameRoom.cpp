@@ -14,7 +14,10 @@
 GameRoom::Setup::Setup(const QTemporaryDir& folder, std::uint64_t seed, GameRoom& room) {
     platform::Program::setFolder(folder.path().toStdString());
     platform::Random::fixSeed(seed);
-    platform::Timer::setInstantTicks(true, [&room](int32_t ms) { room.pauses.push_back(ms); });
+    platform::Timer::setInstantTicks(true, [&room](int32_t ms) {
+        room.pauses.push_back(ms);
+        if (room.onPause) room.onPause(ms);
+    });
     platform::MessageBox::setHandler([&room](const std::string& text) { room.messages.push_back(text); });
     resetMatchVariables();
 }

@@ -32,6 +32,8 @@ public:
 
     // Every pause the game has asked for, in milliseconds.
     std::vector<int32_t> pauses;
+    // Runs at every pause, as the game asks for it, after it is recorded.
+    std::function<void(int32_t)> onPause;
     // The message boxes shown.
     std::vector<std::string> messages;
 
