@@ -104,8 +104,10 @@ Moment scoring(int hand) {
     return [hand](const Look& l) { return l.where == Where::Scoring && l.scored == hand - 1; };
 }
 
+// As a player does it: the window unmaximised (it takes its restored place), then dragged to the size.
 void resizeWindow(platform::Form& window, QSize size) {
     window.setWindowState(Qt::WindowNoState);
+    settle();
     window.setGeometry(QRect(QPoint(0, 0), size));
     settle();
 }

@@ -135,7 +135,9 @@ TEST(UnderAWindowManager, TheTableFillsTheScreenAndShowsTheChooser) {
 TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
     platform::Form form("drawn", 15270, 11595);
     form.showModeless();
-    settle(20);
+    // A resize clears the surface for the window to draw its state again, which this bare window has none of:
+    // draw once the window manager has framed and maximised it.
+    settleFor(kStateAnswer);
     form.setScale(800, 600);
     platform::Surface& s = form.surface();
     s.setBackColor(0x7000);
