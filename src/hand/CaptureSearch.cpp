@@ -1,13 +1,9 @@
-#include "hand/rules/CaptureSearch.h"
-
 #include "hand/HandLook.h"
 #include "hand/TablePlaces.h"
+#include "hand/rules/CaptureSearch.h"
 #include "hand/rules/CombinaFields.h"
+#include "hand/rules/Sides.h"
 #include "table/frmzerla.h"
-
-namespace {
-constexpr int16_t kComputer = 2;
-}  // namespace
 
 // Built whole rather than appended to, so the patterns stay right however often the load runs.
 void frmzerla::Trova_Combinazioni() { combinazioni = zerla::SubsetPatterns(); }
@@ -32,7 +28,7 @@ void frmzerla::combina() {
         presey[j] = places::arrotonda(holder.top());
     }
     // The player only learns whether a take exists; the computer shows what it takes.
-    if (turno != kComputer) return;
+    if (turno != zerla::kComputer) return;
     for (const zerla::TableCard& presa : trovata.taken()) {
         platform::PictureBox& holder = carta(presa.code);
         cornicerossa(holder);

@@ -7,12 +7,12 @@
 #include "hand/rules/Card.h"
 #include "hand/rules/ComputerChoice.h"
 #include "platform/Random.h"
+#include "shared/Pacing.h"
 #include "table/frmzerla.h"
 
 namespace {
 
 // What the computer's play lets the player see before and after it.
-constexpr float kPausaGiocata = 2;
 constexpr const char* kPostoGiocato = "0";
 
 // A tag holds a card code as the deal wrote it, or "0"; anything else counts as a played slot.
@@ -45,7 +45,7 @@ void frmzerla::puliscisegni() {
 void frmzerla::gioco2() {
     // The marks are cleared first: the holes of the computer's take list follow from them.
     puliscisegni();
-    ritardo(kPausaGiocata);
+    ritardo(pacing::kPausaGiocata);
 
     const std::array<int16_t, 3> mano = manocomputer();
     if (const std::optional<int> presa = zerla::firstPlayingSlot(mano, tavolo, combinazioni)) {
@@ -72,5 +72,5 @@ void frmzerla::gioco2() {
                  places::postogiocataY(centroY, altezzacarta), true);
     dipinto.cartaalposto = cartagiocata;
     dorsoGiocato.tag = kPostoGiocato;
-    ritardo(kPausaGiocata);
+    ritardo(pacing::kPausaGiocata);
 }

@@ -5,18 +5,16 @@
 #include "hand/TablePlaces.h"
 #include "hand/rules/CombinaFields.h"
 #include "hand/rules/MatchPanel.h"
+#include "hand/rules/Sides.h"
 #include "score/frmscore.h"
+#include "shared/Pacing.h"
 #include "shared/modZerla.h"
 #include "table/frmzerla.h"
 
 namespace {
 
-constexpr int16_t kGiocatore = 1;
-constexpr int16_t kComputer = 2;
 constexpr int16_t kGiocatePerGiro = 6;  // the plays between two deals
 constexpr int16_t kMazzoFinito = 22;    // posmazzo once the sixth deal is done
-constexpr float kPausaTurno = 1;
-constexpr float kPausaFineMano = 5;
 
 // The match panel at the right edge of the frame: its box from the edge and the centre's height,
 // and where its lines start.
@@ -30,7 +28,7 @@ void frmzerla::gioco() {
     iniziamano();
     for (;;) {
         // The side that did not deal leads every round, so the dealer makes its sixth play.
-        bool giocatore = modZerla::mazziere != kGiocatore;
+        bool giocatore = modZerla::mazziere != zerla::kGiocatore;
         while (giocate != kGiocatePerGiro) {
             if (giocatore) {
                 turnogiocatore();
@@ -39,7 +37,7 @@ void frmzerla::gioco() {
             }
             giocatore = !giocatore;
         }
-        ritardo(kPausaTurno);
+        ritardo(pacing::kPausaTurno);
         if (posmazzo == kMazzoFinito) break;
         giocate = 0;
         manogiocata.fill(0);
@@ -109,15 +107,15 @@ void frmzerla::disegnapannello() {
 }
 
 void frmzerla::turnogiocatore() {
-    iniziaturno(kGiocatore);
+    iniziaturno(zerla::kGiocatore);
     gioco1();
     verifica();
     muovicarte();
 }
 
 void frmzerla::turnocomputer() {
-    iniziaturno(kComputer);
-    ritardo(kPausaTurno);
+    iniziaturno(zerla::kComputer);
+    ritardo(pacing::kPausaTurno);
     gioco2();
     ++giocate;
     muovicarte();
@@ -137,7 +135,7 @@ void frmzerla::iniziaturno(int16_t lato) {
 void frmzerla::finemano() {
     avanzi();
     contamano();
-    ritardo(kPausaFineMano);
+    ritardo(pacing::kPausaFineMano);
     scoreWindow().showModeless();
 }
 

@@ -3,27 +3,22 @@
 #include <vector>
 
 #include "hand/HandLook.h"
-#include "hand/SlidePace.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/Card.h"
 #include "hand/rules/FreeCell.h"
+#include "hand/rules/Sides.h"
 #include "platform/EventWait.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
+#include "shared/Pacing.h"
 #include "shared/modZerla.h"
 #include "table/frmzerla.h"
 
 namespace {
 
-constexpr int16_t kGiocatore = 1;
 constexpr int16_t kUltimaGiocata = 28;   // posmazzo + giocate on the hand's 36th play
 constexpr float kPassoVentaglio = 0.3f;  // each fanned card rises this part of a card's height
 constexpr float kPassoScorrimento = 2;
-constexpr float kPausaVentaglio = 1;
-constexpr float kPausaPresa = 2;
-constexpr float kPausaScorsa = 1;
-constexpr float kPausaCoperta = 2;
-constexpr float kPausaLuce = 2;
 constexpr float kScostamentoCoperta = 2;  // the face-down pile lies this far below the played card
 constexpr float kMarginePulizia = 3;      // the spot's clearing box reaches this far below it
 
@@ -86,21 +81,21 @@ bool frmzerla::prendicarte() {
     const int16_t n = numprese;
     dipinto.presa = TakeStep::Fan;
     for (int16_t j = 1; j <= n; ++j) {
-        ritardo(kPausaVentaglio);
+        ritardo(pacing::kPausaVentaglio);
         dipinto.ventaglio = j;
         allargaventaglio(j);
     }
-    ritardo(kPausaPresa);
+    ritardo(pacing::kPausaPresa);
     ultimapresa = turno;
     // From here on numprese is the last card of the list: the top of the fan.
     while (numprese != 0 && prese[numprese] == 0) --numprese;
     if (numprese == 0) return false;
 
     scorrimento();
-    ritardo(kPausaScorsa);
+    ritardo(pacing::kPausaScorsa);
     copripresa();
     dipinto.presa = TakeStep::FaceDown;
-    ritardo(kPausaCoperta);
+    ritardo(pacing::kPausaCoperta);
     sgombraposto();
     dipinto.presa = TakeStep::Cleared;
     dipinto.cartaalposto = 0;
@@ -109,10 +104,10 @@ bool frmzerla::prendicarte() {
     dipinto.mucchi[turno] = true;
     Led.move(places::ledX(Led.width()), places::ledY(mucchio, altezzacarta, Led.height()));
     Led.setVisible(true);
-    ritardo(kPausaLuce);
+    ritardo(pacing::kPausaLuce);
     Led.setVisible(false);
 
-    if (turno == kGiocatore) {
+    if (turno == zerla::kGiocatore) {
         presegiocatore[cartagiocata] = 1;
         for (int16_t k = 1; k <= numprese; ++k) presegiocatore[prese[k]] = 1;
     }
@@ -130,7 +125,7 @@ void frmzerla::scorrimento() {
     platform::Timer passo;
     int scatti = 0;
     passo.onTick = [&scatti] { ++scatti; };
-    passo.setInterval(hand::kPassoScorrimentoMs);
+    passo.setInterval(pacing::kPassoScorrimentoMs);
     passo.setEnabled(true);
     // While a step waits for its tick, yscorre already holds it: the steps drawn are those before it.
     dipinto.presa = TakeStep::Slide;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "hand/HandLook.h"
+#include "hand/Phases.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/Card.h"
 #include "platform/EventWait.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-const char* const kFaseGioco = "gioco1";
-const char* const kFaseSelezione = "selezione";
 constexpr int kSlotMano = 3;
 
 // Strictly inside: a click on a card's very edge hits nothing.
@@ -21,7 +20,7 @@ bool dentro(float X, float Y, float x, float y, float w, float h) {
 }  // namespace
 
 void frmzerla::gioco1() {
-    fase = kFaseGioco;
+    fase = hand::kFaseGioco;
     platform::EventWait::until([this] { return cartagiocata != 0; });
     ++giocate;
 }
@@ -32,9 +31,9 @@ void frmzerla::Form_MouseDown(int16_t, int16_t, float X, float Y) {
     Text3.setVisible(false);
     Text4.setVisible(false);
     if (surface().pointColor(X, Y) == coloretavolo) return;
-    if (fase == kFaseGioco) {
+    if (fase == hand::kFaseGioco) {
         giocacarta(X, Y);
-    } else if (fase == kFaseSelezione) {
+    } else if (fase == hand::kFaseSelezione) {
         segnacarta(X, Y);
     }
 }

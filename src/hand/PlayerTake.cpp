@@ -2,16 +2,13 @@
 #include <vector>
 
 #include "hand/HandLook.h"
+#include "hand/Phases.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/CombinaFields.h"
 #include "hand/rules/TakeCheck.h"
 #include "platform/EventWait.h"
+#include "shared/Pacing.h"
 #include "table/frmzerla.h"
-
-namespace {
-const char* const kFaseSelezione = "selezione";
-constexpr float kPausaDecisa = 1;
-}  // namespace
 
 void frmzerla::verifica() {
     combina();
@@ -24,7 +21,7 @@ void frmzerla::verifica() {
             const std::vector<int16_t> raccolte = cartesegnate();
             elencaprese(raccolte);
             somma = zerla::sumOfValues(raccolte);
-            fase = kFaseSelezione;
+            fase = hand::kFaseSelezione;
             const bool legale = zerla::acceptsTake(cartauguale, valoregiocata, raccolte);
             // Asleep on the event queue until the player changes a mark, or for one run when the
             // take is legal.
@@ -38,7 +35,7 @@ void frmzerla::verifica() {
         somma = 0;
     }
     fase.clear();
-    ritardo(kPausaDecisa);
+    ritardo(pacing::kPausaDecisa);
 }
 
 std::vector<int16_t> frmzerla::cartesegnate() const {

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "score/frmscore.h"
 #include "score/rules/HandScoring.h"
+#include "shared/Pacing.h"
 #include "shared/modZerla.h"
 #include "table/TableLook.h"
 #include "table/frmzerla.h"
@@ -15,7 +16,6 @@ constexpr float kPannelliX = 5, kPannelliY = 0;     // the rules and about panel
 constexpr float kSceltaY = 100, kPassoScelta = 30;  // the match-type buttons
 constexpr float kGoY = 300;
 constexpr float kLampadeParcheggioX = 800, kLampadeParcheggioY = 600;  // just outside the frame
-constexpr float kPausaNuovaPartita = 2;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void frmzerla::disponitavolo() {
 }
 
 void frmzerla::nuovapartita() {
-    ritardo(kPausaNuovaPartita);
+    ritardo(pacing::kPausaNuovaPartita);
     modZerla::colorasfondo(*this, look::kStartScreenColor);
     // The wipe has covered the song frame.
     if (canzone != 0) Quadro_Song();

@@ -5,6 +5,7 @@
 
 #include "platform/FileWriter.h"
 #include "platform/Program.h"
+#include "shared/Pacing.h"
 #include "table/frmzerla.h"
 
 std::string frmzerla::fileimpostazioni() const { return platform::Program::file("Config.vrl"); }
@@ -34,6 +35,6 @@ void frmzerla::velocita_gioco_Click(int16_t Index) {
     for (int16_t i = 1; i <= 3; ++i) velocita_gioco(i).setChecked(false);
     velocita = static_cast<uint8_t>(Index);
     velocita_gioco(Index).setChecked(true);
-    velocita *= 10;
+    velocita *= pacing::kPassiRitmo;
     Set_Write();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Program.h"
 #include "platform/Random.h"
+#include "shared/Pacing.h"
 #include "shared/modZerla.h"
 #include "table/frmzerla.h"
 
@@ -15,7 +16,7 @@ void frmzerla::Form_Load() {
     dorso.load(2);
     Set_Read();
     velocita_gioco(velocita).setChecked(true);
-    velocita *= 10;
+    velocita *= pacing::kPassiRitmo;
     avviamusica();
 
     MMCw.setWait(true);

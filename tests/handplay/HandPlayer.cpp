@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "TakeOracle.h"
+#include "hand/Phases.h"
 #include "hand/TablePlaces.h"
 #include "shared/modZerla.h"
 #include "table/frmzerla.h"
@@ -22,9 +23,9 @@ HandPlayer::HandPlayer(frmzerla& table, std::function<void(float, float)> click,
 }
 
 void HandPlayer::tick() {
-    if (t_.fase == "gioco1" && t_.cartagiocata == 0) {
+    if (t_.fase == hand::kFaseGioco && t_.cartagiocata == 0) {
         playCard();
-    } else if (t_.fase == "selezione") {
+    } else if (t_.fase == hand::kFaseSelezione) {
         markStep();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hand/SlidePace.h"
+#include "shared/Pacing.h"
 #include "table/frmzerla.h"
 
 namespace {
@@ -41,8 +41,8 @@ void HandRecount::settleLastPlay() {
 }
 
 void HandRecount::atPause(int32_t ms) {
-    const auto fiveUnits = static_cast<int32_t>(std::floor(5 * 6500.0f / t_.velocita));
-    if (frozen_ || ms == hand::kPassoScorrimentoMs) return;
+    const auto fiveUnits = static_cast<int32_t>(std::floor(pacing::kPausaFineMano * pacing::kUnitaRitardo / t_.velocita));
+    if (frozen_ || ms == pacing::kPassoScorrimentoMs) return;
     if (ms == fiveUnits || gatheringLeftovers()) {
         frozen_ = true;
         return;

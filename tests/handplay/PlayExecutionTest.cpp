@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "hand/SlidePace.h"
+#include "shared/Pacing.h"
 #include "hand/TablePlaces.h"
 #include "shared/modZerla.h"
 
@@ -54,7 +54,7 @@ TEST_F(PlayExecution, ATakeWithAHoleFansSlidesAndPilesTheTakenCards) {
 
     // Three fan pauses, the hole's too, then 2, 1, 2 and 2 units: 10 units and the slide.
     EXPECT_EQ(unitPauses(), (std::vector<int32_t>{325, 325, 325, 650, 325, 650, 650}));
-    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), hand::kPassoScorrimentoMs), 1);
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), pacing::kPassoScorrimentoMs), 1);
     ASSERT_EQ(seen.size(), pauses.size());
     // Once fanned: the 2 at 0.9 H above the played card, the 5 at 0.3 H, a gap for the hole
     // between; the played card shows below the 5, and both table places are bare.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hand/SlidePace.h"
+#include "shared/Pacing.h"
 #include "hand/TablePlaces.h"
 #include "support/MousePress.h"
 #include "support/Settle.h"
@@ -59,6 +59,6 @@ void PlayTable::clickCard(const platform::PictureBox& holder) {
 std::vector<int32_t> PlayTable::unitPauses() const {
     std::vector<int32_t> units;
     std::copy_if(pauses.begin(), pauses.end(), std::back_inserter(units),
-                 [](int32_t ms) { return ms != hand::kPassoScorrimentoMs; });
+                 [](int32_t ms) { return ms != pacing::kPassoScorrimentoMs; });
     return units;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
+#include "hand/Phases.h"
 #include "hand/TablePlaces.h"
 #include "shared/modZerla.h"
 
@@ -45,7 +46,7 @@ TEST_F(PlayerInput, AClickStrictlyInsideAnUnplayedHandCardPlaysItWhateverTheButt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        table.fase = "gioco1";
+        table.fase = hand::kFaseGioco;
         table.cartagiocata = 0;
         table.manogiocata.fill(0);
         table.Text2.setVisible(true);
@@ -72,7 +73,7 @@ TEST_F(PlayerInput, AClickStrictlyInsideAnUnplayedHandCardPlaysItWhateverTheButt
 }
 
 TEST_F(PlayerInput, ATurnPlaysOneCardAndASlotPlaysOncePerDeal) {
-    table.fase = "gioco1";
+    table.fase = hand::kFaseGioco;
     click(305, 545);
     click(400, 545);  // handled before the turn looked at the first card
     EXPECT_EQ(table.cartagiocata, kHand[0]);
@@ -86,7 +87,7 @@ TEST_F(PlayerInput, ATurnPlaysOneCardAndASlotPlaysOncePerDeal) {
 }
 
 TEST_F(PlayerInput, MarkingTogglesATableCardWithItsFrameAndNothingElse) {
-    table.fase = "selezione";
+    table.fase = hand::kFaseSelezione;
     const platform::PictureBox& four = table.carta(14);
     click(300, 300);
     EXPECT_EQ(four.tag, "SEL");
@@ -109,7 +110,7 @@ TEST_F(PlayerInput, AClickOnThePlayedCardOverACellsShareMarksNothing) {
     setCardSize(90, 100);
     clearTable();
     playToSpot(17, 1);
-    table.fase = "selezione";
+    table.fase = hand::kFaseSelezione;
     click(585, 300);  // row 2, column 4: an empty cell
     EXPECT_EQ(table.cartesegnate(), std::vector<int16_t>{});
     lay(2, 4, 14);

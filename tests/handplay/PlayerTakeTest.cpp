@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "PlayTable.h"
+#include "hand/Phases.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct PlayerTake : PlayTable {
         for (std::size_t i = 0; i < onTable.size(); ++i)
             lay(static_cast<int>(i / 4) + 1, static_cast<int>(i % 4) + 1, onTable[i]);
         playToSpot(played, 1);
-        table.fase = "gioco1";
+        table.fase = hand::kFaseGioco;
         pauses.clear();
     }
 
@@ -47,7 +48,7 @@ struct PlayerTake : PlayTable {
         int runs = 0;
         QTimer player;
         QObject::connect(&player, &QTimer::timeout, [&] {
-            if (table.fase != "selezione") return;
+            if (table.fase != hand::kFaseSelezione) return;
             if (runs == kRunsPerSet * 4 && step + 1 == sets.size()) {
                 ADD_FAILURE() << "the last set was never accepted";
                 std::fflush(nullptr);
@@ -162,7 +163,7 @@ TEST_F(PlayerTake, ACardThatTakesNothingIsLaidWithoutAWaitOnAFreshlyPaintedTable
 TEST_F(PlayerTake, MarksSwappedInTheRunAfterALegalCollectionAreTakenAsSwapped) {
     const int16_t three = card(3, 1), four = card(4, 2), two = card(2, 3), five = card(5, 4);
     setUp(card(7, 2), {three, four, two, five});
-    table.fase = "selezione";
+    table.fase = hand::kFaseSelezione;
     markExactly({three, four});
     QTimer::singleShot(0, [&] { markExactly({two, five}); });
     table.verifica();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hand/HandLook.h"
-#include "hand/SlidePace.h"
+#include "shared/Pacing.h"
 #include "support/GameFolder.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
@@ -85,7 +85,7 @@ const Moment kPlayerTake = [](const Look& l) {
 };
 // The computer's card on the spot and the cards it takes framed.
 const Moment kComputerTake = [](const Look& l) { return pauseWhere(l, l.t.turno == 2 && takeMarked(l.t)); };
-const Moment kSlideStarts = [](const Look& l) { return l.ms == hand::kPassoScorrimentoMs; };
+const Moment kSlideStarts = [](const Look& l) { return l.ms == pacing::kPassoScorrimentoMs; };
 const Moment kLeftovers = [](const Look& l) { return pauseWhere(l, gatheringLeftovers(l.t)); };
 
 Moment turn(int n, int scored) {
@@ -153,7 +153,7 @@ Seen playMatch(std::vector<Moment> moments, const std::function<void(frmzerla&)>
             started = true;
             atStart(t);
         }
-        if (ms == hand::kPassoScorrimentoMs) {
+        if (ms == pacing::kPassoScorrimentoMs) {
             slide.start();
         } else {
             slide.stop();

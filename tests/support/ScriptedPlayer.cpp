@@ -6,6 +6,7 @@
 #include "GameRoom.h"
 #include "MousePress.h"
 #include "hand/HandLook.h"
+#include "hand/Phases.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/CaptureSearch.h"
 #include "shared/modZerla.h"
@@ -32,9 +33,9 @@ void ScriptedPlayer::look() {
     const int before = choosers_ + turns_ + room_.score.scored;
     if (t.GO.visible() && !t.GO_premuto) {
         choose();
-    } else if (t.fase == "gioco1" && t.turno == 1 && t.cartagiocata == 0) {
+    } else if (t.fase == hand::kFaseGioco && t.turno == 1 && t.cartagiocata == 0) {
         playCard();
-    } else if (t.fase == "selezione") {
+    } else if (t.fase == hand::kFaseSelezione) {
         markTake();
     } else if (room_.score.scored > handsLeft_ && !modZerla::manoincorso) {
         leaveScore();

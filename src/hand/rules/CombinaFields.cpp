@@ -1,9 +1,9 @@
 #include "hand/rules/CombinaFields.h"
 
+#include "hand/rules/Sides.h"
+
 namespace zerla {
 namespace {
-
-constexpr std::int16_t kComputer = 2;
 
 void writeCandidates(const CaptureResult& found, CombinaFields& fields) {
     fields.numprese = static_cast<std::int16_t>(found.listed.size());
