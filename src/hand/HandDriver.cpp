@@ -4,9 +4,8 @@
 #include "hand/HandLook.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/CombinaFields.h"
-#include "hand/rules/MatchPanel.h"
+#include "shared/rules/MatchPanel.h"
 #include "hand/rules/Sides.h"
-#include "score/frmscore.h"
 #include "shared/Pacing.h"
 #include "shared/modZerla.h"
 #include "table/frmzerla.h"
@@ -136,7 +135,7 @@ void frmzerla::finemano() {
     avanzi();
     contamano();
     ritardo(pacing::kPausaFineMano);
-    scoreWindow().showModeless();
+    mostrapunteggio();
 }
 
 void frmzerla::avanzi() {

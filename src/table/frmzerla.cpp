@@ -45,6 +45,8 @@ frmscore& frmzerla::scoreWindow() {
     return *score_;
 }
 
+void frmzerla::mostrapunteggio() { scoreWindow().showModeless(); }
+
 void frmzerla::defineControls() {
     // The definition lists the controls in this order; it is the order of the window's collection.
     for (int16_t n = 1; n <= 40; ++n) {

@@ -34,6 +34,8 @@ public:
     // The score window this one hands each finished hand to; the first access loads it, hidden.
     void attach(frmscore& score) { score_ = &score; }
     frmscore& scoreWindow();
+    // The finished hand goes to the score window, which scores it as it shows.
+    void mostrapunteggio();
 
     // --- Routines ---
     void Quadro_Song();

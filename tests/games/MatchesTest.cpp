@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hand/rules/NumberText.h"
+#include "shared/rules/NumberText.h"
 #include "score/rules/HandScoring.h"
 #include "score/rules/ScoreRow.h"
 #include "shared/modZerla.h"

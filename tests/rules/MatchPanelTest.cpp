@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hand/rules/MatchPanel.h"
-#include "hand/rules/NumberText.h"
+#include "shared/rules/MatchPanel.h"
+#include "shared/rules/NumberText.h"
 
 namespace zerla {
 namespace {

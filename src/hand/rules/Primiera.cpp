@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "hand/rules/Sides.h"
+
 namespace zerla {
 namespace {
 
 constexpr std::string_view kPrimieraOrder = "7615432890";
-constexpr int kPlayer = 1;
-constexpr int kComputer = 2;
 
 // A suit's first card found keeps its place unless a strictly better one follows.
 void scoreSide(int side, const CodeList& elencocarte, int first, int last, const PrimieraPointsOf& pointsOf,
@@ -48,11 +48,11 @@ int primieraPoints(int digit) {
 Primiera computePrimiera(int ncarte, const CodeList& elencocarte, const PrimieraPointsOf& points) {
     const int split = std::clamp(ncarte, 0, kDeckSize);
     Primiera primiera;
-    scoreSide(kPlayer, elencocarte, 1, split, points, primiera);
+    scoreSide(kGiocatore, elencocarte, 1, split, points, primiera);
     scoreSide(kComputer, elencocarte, split + 1, kDeckSize, points, primiera);
     const auto& totals = primiera.totalesettanta;
-    if (totals[kPlayer] > totals[kComputer]) primiera.vincesettanta = kPlayer;
-    if (totals[kPlayer] < totals[kComputer]) primiera.vincesettanta = kComputer;
+    if (totals[kGiocatore] > totals[kComputer]) primiera.vincesettanta = kGiocatore;
+    if (totals[kGiocatore] < totals[kComputer]) primiera.vincesettanta = kComputer;
     return primiera;
 }
 

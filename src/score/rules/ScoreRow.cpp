@@ -1,6 +1,6 @@
 #include "score/rules/ScoreRow.h"
 
-#include "hand/rules/NumberText.h"
+#include "shared/rules/NumberText.h"
 
 namespace zerla {
 namespace {

@@ -1,6 +1,6 @@
-#include "hand/rules/MatchPanel.h"
+#include "shared/rules/MatchPanel.h"
 
-#include "hand/rules/NumberText.h"
+#include "shared/rules/NumberText.h"
 
 namespace zerla {
 

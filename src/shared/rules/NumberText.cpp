@@ -1,4 +1,4 @@
-#include "hand/rules/NumberText.h"
+#include "shared/rules/NumberText.h"
 
 namespace zerla {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hand/rules/NumberText.h"
+#include "shared/rules/NumberText.h"
 #include "score/ScoreLook.h"
 #include "score/ScorePlaces.h"
 #include "score/frmscore.h"
