@@ -105,13 +105,16 @@ void firstPaintOfCards(Window& w) {
     std::printf("40 faces prepared on the worker, off the window thread: %.0f ms\n", t.nsecsElapsed() / 1e6);
     const int renders = platform::Picture::windowThreadRenders();
     t.restart();
-    for (int n = 0; n < 40; ++n) w.surface().paintPicture(cards[n], 10 + (n % 10) * 75.3f, 10 + (n / 10) * 140.7f, W, H);
+    for (int n = 0; n < 40; ++n)
+        w.surface().paintPicture(cards[n], 10 + (n % 10) * 75.3f, 10 + (n / 10) * 140.7f, W, H);
     showOnScreen();
-    std::printf("first paint of 40 cards, painted and flushed: %.2f ms (goal under 60 ms), %d rendered on the "
-                "window thread\n",
-                t.nsecsElapsed() / 1e6, platform::Picture::windowThreadRenders() - renders);
+    std::printf(
+        "first paint of 40 cards, painted and flushed: %.2f ms (goal under 60 ms), %d rendered on the "
+        "window thread\n",
+        t.nsecsElapsed() / 1e6, platform::Picture::windowThreadRenders() - renders);
     t.restart();
-    for (int n = 0; n < 40; ++n) w.surface().paintPicture(cards[n], 13 + (n % 10) * 75.3f, 12 + (n / 10) * 140.7f, W, H);
+    for (int n = 0; n < 40; ++n)
+        w.surface().paintPicture(cards[n], 13 + (n % 10) * 75.3f, 12 + (n / 10) * 140.7f, W, H);
     showOnScreen();
     std::printf("40 cards painted again a little further on: %.2f ms\n", t.nsecsElapsed() / 1e6);
 }
@@ -148,10 +151,11 @@ int hands() {
         const long long now = table.pixels + score.pixels;
         const int paints = table.paints + score.paints;
         const int renders = platform::Picture::windowThreadRenders();
-        std::printf("hand %d: %.1f million pixels painted in %d paints (goal under 15 million at 1920x1080), "
-                    "%d pictures rendered on the window thread (goal 0 after the first deal), %.0f ms\n",
-                    room.score.scored, (now - before) / 1e6, paints - paintsBefore, renders - rendersBefore,
-                    t.nsecsElapsed() / 1e6);
+        std::printf(
+            "hand %d: %.1f million pixels painted in %d paints (goal under 15 million at 1920x1080), "
+            "%d pictures rendered on the window thread (goal 0 after the first deal), %.0f ms\n",
+            room.score.scored, (now - before) / 1e6, paints - paintsBefore, renders - rendersBefore,
+            t.nsecsElapsed() / 1e6);
         before = now;
         paintsBefore = paints;
         rendersBefore = renders;

@@ -34,7 +34,8 @@ long statusField(const QString& file, const char* field) {
     QFile status(file);
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ')[0].toLong();
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ')[0].toLong();
     }
     return 0;
 }
@@ -138,9 +139,10 @@ void musicFigures() {
     }
     const double first = changes.front();
     std::sort(changes.begin(), changes.end());
-    std::printf("song change on the window's thread: %.2f ms median, %.2f ms at most of %zu, the first (while the "
-                "soundfont is read) %.2f ms (goal under 5 ms)\n",
-                changes[changes.size() / 2], changes.back(), changes.size(), first);
+    std::printf(
+        "song change on the window's thread: %.2f ms median, %.2f ms at most of %zu, the first (while the "
+        "soundfont is read) %.2f ms (goal under 5 ms)\n",
+        changes[changes.size() / 2], changes.back(), changes.size(), first);
     tenSeconds("a song playing", "under 1%", "-");
     memory("with a song playing");
     std::printf("soundfont read %d time(s) (goal 1)\n", platform::MusicEngine::soundFontLoads());

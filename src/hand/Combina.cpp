@@ -10,8 +10,7 @@ void frmzerla::Trova_Combinazioni() { combinazioni = zerla::SubsetPatterns(); }
 
 void frmzerla::combina() {
     const zerla::CaptureResult trovata = zerla::searchCapture(tavolo, cartagiocata, combinazioni);
-    zerla::CombinaFields campi{turno,       cartagiocata, presapossibile, cartauguale,
-                               postiliberi, numprese,     somma,          prese};
+    zerla::CombinaFields campi{turno, cartagiocata, presapossibile, cartauguale, postiliberi, numprese, somma, prese};
     zerla::applyCapture(trovata, campi);
     cartagiocata = campi.cartagiocata;
     presapossibile = campi.presapossibile;

@@ -68,8 +68,8 @@ void frmzerla::gioco2() {
     MMCw.setFrom(0);
     platform::PictureBox& dorsoGiocato = dorso(posto);
     cancellacarta(dorsoGiocato.left(), dorsoGiocato.top());
-    disegnacarta(carta(cartagiocata), places::postogiocataX(centroX),
-                 places::postogiocataY(centroY, altezzacarta), true);
+    disegnacarta(carta(cartagiocata), places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta),
+                 true);
     dipinto.cartaalposto = cartagiocata;
     dorsoGiocato.tag = kPostoGiocato;
     ritardo(pacing::kPausaGiocata);

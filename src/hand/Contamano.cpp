@@ -1,5 +1,4 @@
 #include "hand/rules/HandTally.h"
-
 #include "hand/rules/Primiera.h"
 #include "shared/modZerla.h"
 #include "table/frmzerla.h"
@@ -15,8 +14,8 @@ void frmzerla::contamano() {
 }
 
 void frmzerla::calcsettanta() {
-    const zerla::Primiera primiera = zerla::computePrimiera(modZerla::ncarte, modZerla::elencocarte,
-                                                            [this](int v) { return valoresettanta(v); });
+    const zerla::Primiera primiera =
+        zerla::computePrimiera(modZerla::ncarte, modZerla::elencocarte, [this](int v) { return valoresettanta(v); });
     modZerla::settanta = primiera.settanta;
     totalesettanta = primiera.totalesettanta;
     modZerla::vincesettanta = primiera.vincesettanta;

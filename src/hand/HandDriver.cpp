@@ -4,10 +4,10 @@
 #include "hand/HandLook.h"
 #include "hand/TablePlaces.h"
 #include "hand/rules/CombinaFields.h"
-#include "shared/rules/MatchPanel.h"
 #include "hand/rules/Sides.h"
 #include "shared/Pacing.h"
 #include "shared/modZerla.h"
+#include "shared/rules/MatchPanel.h"
 #include "table/frmzerla.h"
 
 namespace {
@@ -44,8 +44,8 @@ void frmzerla::gioco() {
         if (posmazzo == kMazzoFinito) {
             // The deck is used up; its spot is cleared with a box of exactly the card's size.
             const auto y = static_cast<float>(mucchioY[turno]);
-            surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta,
-                              y + altezzacarta, hand::kVerdeTavolo);
+            surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta, y + altezzacarta,
+                              hand::kVerdeTavolo);
             dipinto.mazzo = false;
         }
     }
@@ -89,10 +89,10 @@ void frmzerla::pannellopartita() {
 void frmzerla::disegnapannello() {
     platform::Surface& s = surface();
     const float bordo = 2 * centroX;
-    s.fillBox(bordo - kPannelloSinistra, centroY - kPannelloSopra, bordo - kPannelloDestra,
-              centroY + kPannelloSotto, hand::kNero);
-    s.drawBox(bordo - kPannelloSinistra + 1, centroY - kPannelloSopra + 1,
-              bordo - kPannelloDestra - 1, centroY + kPannelloSotto - 1, hand::kGiallo);
+    s.fillBox(bordo - kPannelloSinistra, centroY - kPannelloSopra, bordo - kPannelloDestra, centroY + kPannelloSotto,
+              hand::kNero);
+    s.drawBox(bordo - kPannelloSinistra + 1, centroY - kPannelloSopra + 1, bordo - kPannelloDestra - 1,
+              centroY + kPannelloSotto - 1, hand::kGiallo);
     s.setForeColor(hand::kBianco);
     const std::array<std::string, 4>& righe = *dipinto.pannello;
     s.currentX = bordo - kTestoX;

@@ -226,8 +226,7 @@ void frmzerla::accoglicarte() {
     }
     std::vector<int16_t> ancora;
     for (int16_t codice : carteinattesa) {
-        const std::optional<zerla::GridCell> cella =
-            zerla::drawFreeCell(tavolo, platform::Random::next);
+        const std::optional<zerla::GridCell> cella = zerla::drawFreeCell(tavolo, platform::Random::next);
         if (!cella) {
             ancora.push_back(codice);
             continue;

@@ -13,9 +13,7 @@ namespace {
 constexpr int kSlotMano = 3;
 
 // Strictly inside: a click on a card's very edge hits nothing.
-bool dentro(float X, float Y, float x, float y, float w, float h) {
-    return x < X && X < x + w && y < Y && Y < y + h;
-}
+bool dentro(float X, float Y, float x, float y, float w, float h) { return x < X && X < x + w && y < Y && Y < y + h; }
 
 }  // namespace
 
@@ -44,8 +42,8 @@ void frmzerla::giocacarta(float X, float Y) {
     if (cartagiocata != 0) return;
     posto = 0;
     for (int16_t i = 1; i <= kSlotMano; ++i) {
-        if (dentro(X, Y, places::manoX(centroX, larghezzacarta, i - 1),
-                   places::manoGiocatoreY(altezzacarta), larghezzacarta, altezzacarta)) {
+        if (dentro(X, Y, places::manoX(centroX, larghezzacarta, i - 1), places::manoGiocatoreY(altezzacarta),
+                   larghezzacarta, altezzacarta)) {
             posto = i;
         }
     }
@@ -59,8 +57,7 @@ void frmzerla::giocacarta(float X, float Y) {
     cartaX = giocata.left();
     cartaY = giocata.top();
     cancellacarta(cartaX, cartaY);
-    disegnacarta(giocata, places::postogiocataX(centroX),
-                 places::postogiocataY(centroY, altezzacarta), true);
+    disegnacarta(giocata, places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta), true);
     dipinto.cartaalposto = cartagiocata;
 }
 
@@ -71,8 +68,7 @@ void frmzerla::segnacarta(float X, float Y) {
     // A cell's share is its card with the gaps to its right and below it.
     riga = std::floor((Y - tavoloY) / (altezzacarta + places::kGap)) + 1;
     colonna = std::floor((X - tavoloX) / (larghezzacarta + places::kGap)) + 1;
-    if (riga < 1 || riga > zerla::TableGrid::kRows || colonna < 1 ||
-        colonna > zerla::TableGrid::kCols) {
+    if (riga < 1 || riga > zerla::TableGrid::kRows || colonna < 1 || colonna > zerla::TableGrid::kCols) {
         return;
     }
     const int16_t c = tavolo(static_cast<int>(riga), static_cast<int>(colonna));
@@ -82,8 +78,7 @@ void frmzerla::segnacarta(float X, float Y) {
     platform::PictureBox& segnata = carta(c);
     cartaX = segnata.left();
     cartaY = segnata.top();
-    const bool sullacarta =
-        cartaX <= X && X <= cartaX + larghezzacarta && cartaY <= Y && Y <= cartaY + altezzacarta;
+    const bool sullacarta = cartaX <= X && X <= cartaX + larghezzacarta && cartaY <= Y && Y <= cartaY + altezzacarta;
     if (!sullacarta) return;
     if (segnata.tag == hand::kSegno) {
         // Painted whole again, the card loses its frame with its mark.

@@ -8,13 +8,13 @@
 // centre and the grid origin. A place is a card's top-left corner.
 namespace places {
 
-constexpr float kGap = 6;             // between hand slots and grid cells
-constexpr float kManoComputerY = 5;   // the computer's hand row
-constexpr float kMucchioX = 100;      // the piles
-constexpr float kMazzoX = 680;        // the deck
-constexpr float kLampadaX = 620;      // the turn lamps
+constexpr float kGap = 6;                   // between hand slots and grid cells
+constexpr float kManoComputerY = 5;         // the computer's hand row
+constexpr float kMucchioX = 100;            // the piles
+constexpr float kMazzoX = 680;              // the deck
+constexpr float kLampadaX = 620;            // the turn lamps
 constexpr float kSpostamentoGiocata = 178;  // the played-card spot, right of the centre
-constexpr float kPassoZerle = 25;     // between a side's sweep cards
+constexpr float kPassoZerle = 25;           // between a side's sweep cards
 constexpr int32_t kMucchioComputerY = 5;
 
 // Hand slot i = 0, 1, 2 of either side.

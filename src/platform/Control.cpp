@@ -7,8 +7,7 @@
 
 namespace platform {
 
-Control::Control(Form& form, std::string name, int16_t index)
-    : form_(&form), name_(std::move(name)), index_(index) {
+Control::Control(Form& form, std::string name, int16_t index) : form_(&form), name_(std::move(name)), index_(index) {
     form.addControl(this);
 }
 
@@ -73,20 +72,36 @@ void Control::setDesignTwips(int left, int top, int width, int height) {
 
 bool Control::property(Property p, float& value) const {
     switch (p) {
-        case Property::Left: value = left(); break;
-        case Property::Top: value = top(); break;
-        case Property::Width: value = width(); break;
-        case Property::Height: value = height(); break;
+        case Property::Left:
+            value = left();
+            break;
+        case Property::Top:
+            value = top();
+            break;
+        case Property::Width:
+            value = width();
+            break;
+        case Property::Height:
+            value = height();
+            break;
     }
     return true;
 }
 
 bool Control::setProperty(Property p, float value) {
     switch (p) {
-        case Property::Left: setLeft(value); break;
-        case Property::Top: setTop(value); break;
-        case Property::Width: setWidth(value); break;
-        case Property::Height: setHeight(value); break;
+        case Property::Left:
+            setLeft(value);
+            break;
+        case Property::Top:
+            setTop(value);
+            break;
+        case Property::Width:
+            setWidth(value);
+            break;
+        case Property::Height:
+            setHeight(value);
+            break;
     }
     return true;
 }

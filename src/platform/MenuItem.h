@@ -41,8 +41,8 @@ private:
     void connectAction();
 
     QAction* action_ = nullptr;
-    QMenu* menu_ = nullptr;      // the menu this item opens
-    QMenu* inMenu_ = nullptr;    // the menu this item stands in
+    QMenu* menu_ = nullptr;    // the menu this item opens
+    QMenu* inMenu_ = nullptr;  // the menu this item stands in
     MenuItem* parent_ = nullptr;
     bool checked_ = false;
 };

@@ -18,8 +18,8 @@ void MessageBox::show(QWidget* parent, const std::string& text) {
         handler()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

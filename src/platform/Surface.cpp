@@ -103,9 +103,7 @@ void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
     touched(r);
 }
 
-void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) {
-    fillDevice(deviceBox(x1, y1, x2, y2), c);
-}
+void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) { fillDevice(deviceBox(x1, y1, x2, y2), c); }
 
 void Surface::paintPicture(const Picture& picture, float x, float y, float w, float h) {
     const int l = static_cast<int>(std::lround(deviceX(x)));

@@ -1,24 +1,22 @@
-#include "score/rules/HandScoring.h"
-
 #include <cmath>
 
-#include "shared/rules/NumberText.h"
 #include "score/ScoreLook.h"
 #include "score/ScorePlaces.h"
 #include "score/frmscore.h"
+#include "score/rules/HandScoring.h"
 #include "score/rules/ScoreRow.h"
 #include "shared/modZerla.h"
+#include "shared/rules/NumberText.h"
 
 namespace {
 
 zerla::HandRecord manoDalConteggio() {
-    return {modZerla::ncarte, modZerla::ndenari, modZerla::nzerle, modZerla::settebello,
-            modZerla::vincesettanta};
+    return {modZerla::ncarte, modZerla::ndenari, modZerla::nzerle, modZerla::settebello, modZerla::vincesettanta};
 }
 
 zerla::MatchState partitaInCorso() {
-    return {modZerla::tipopartita, modZerla::puntigiocatore, modZerla::punticomputer,
-            modZerla::rigapunti, modZerla::mazziere};
+    return {modZerla::tipopartita, modZerla::puntigiocatore, modZerla::punticomputer, modZerla::rigapunti,
+            modZerla::mazziere};
 }
 
 void registraPartita(const zerla::MatchState& partita) {
@@ -31,8 +29,7 @@ void registraPartita(const zerla::MatchState& partita) {
 }  // namespace
 
 void frmscore::risultato() {
-    Command1.move(sheet::kContinueLeft, sheet::kButtonTop, sheet::kButtonWidth,
-                  sheet::kButtonHeight);
+    Command1.move(sheet::kContinueLeft, sheet::kButtonTop, sheet::kButtonWidth, sheet::kButtonHeight);
     Command2.move(sheet::kQuitLeft, sheet::kButtonTop, sheet::kButtonWidth, sheet::kButtonHeight);
     Command1.setVisible(true);
     Command2.setVisible(true);
@@ -50,12 +47,11 @@ void frmscore::risultato() {
     const int16_t primo = static_cast<int16_t>(sheet::kFirstCell + modZerla::rigapunti);
     const float top = sheet::kFirstRowTop + sheet::kRowTopPerOffset * modZerla::rigapunti;
     for (int16_t c = 1; c <= sheet::kColumns; ++c) {
-        scrivicella(static_cast<int16_t>(primo + c - 1), sheet::columnLeft(1, c), top,
-                    testi.player[c - 1]);
+        scrivicella(static_cast<int16_t>(primo + c - 1), sheet::columnLeft(1, c), top, testi.player[c - 1]);
     }
     for (int16_t c = 1; c <= sheet::kColumns; ++c) {
-        scrivicella(static_cast<int16_t>(primo + sheet::kColumns + c - 1), sheet::columnLeft(2, c),
-                    top, testi.computer[c - 1]);
+        scrivicella(static_cast<int16_t>(primo + sheet::kColumns + c - 1), sheet::columnLeft(2, c), top,
+                    testi.computer[c - 1]);
     }
 
     // The totals follow the row just written, read back from its last cell.

@@ -26,8 +26,7 @@ constexpr float kCellWidth = 67.8f;
 constexpr float kCellHeight = 15;
 constexpr float kCellFontSize = 8;
 constexpr float kHeaderTop = 75;
-constexpr const char* kHeaderCaption[kColumns] = {"Carte", "Denari", "Primiera", "Settebello",
-                                                  "Zerle"};
+constexpr const char* kHeaderCaption[kColumns] = {"Carte", "Denari", "Primiera", "Settebello", "Zerle"};
 // A hand's row stands 2 x rigapunti below the first one, that is 20 per hand of a points match.
 constexpr float kFirstRowTop = 91;
 constexpr float kRowTopPerOffset = 2;
@@ -51,8 +50,6 @@ constexpr float kThumbnailTop = 5;
 constexpr float kThumbnailStep = 50;
 constexpr float kComputerThumbnailShift = 500;
 
-inline float columnLeft(int side, int column) {
-    return kSideLeft[side] + kColumnStep * (column - 1);
-}
+inline float columnLeft(int side, int column) { return kSideLeft[side] + kColumnStep * (column - 1); }
 
 }  // namespace sheet

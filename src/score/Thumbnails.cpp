@@ -27,9 +27,8 @@ void frmscore::mostrasettanta() {
         for (int seme = zerla::kDenari; seme <= zerla::kSpade; ++seme) {
             platform::PictureBox& miniatura = imgset(static_cast<int16_t>(seme + 4 * (lato - 1)));
             // A hidden thumbnail stands at its place too.
-            miniatura.move(
-                sheet::kThumbnailStep * seme + sheet::kComputerThumbnailShift * (lato - 1),
-                sheet::kThumbnailTop);
+            miniatura.move(sheet::kThumbnailStep * seme + sheet::kComputerThumbnailShift * (lato - 1),
+                           sheet::kThumbnailTop);
             const int16_t codice = cartaAllaPosizione(seme, modZerla::settanta[lato][seme]);
             if (codice == 0) {
                 miniatura.setVisible(false);

@@ -13,16 +13,16 @@ inline constexpr std::uint8_t kPassiRitmo = 10;
 inline constexpr float kUnitaRitardo = 6500.0f;
 
 // The hand's pauses, in units.
-inline constexpr float kPausaTurno = 1;           // after each round of six plays
-inline constexpr float kPausaFineMano = 5;        // the last table before the score window
-inline constexpr float kPausaGiocata = 2;         // before and after the computer's card
-inline constexpr float kPausaDecisa = 1;          // the player's accepted take, before it is carried out
-inline constexpr float kPausaVentaglio = 1;       // each card of a take fanned out
-inline constexpr float kPausaPresa = 2;           // the whole take shown
-inline constexpr float kPausaScorsa = 1;          // the take slid together
-inline constexpr float kPausaCoperta = 2;         // the take face down on the spot
-inline constexpr float kPausaLuce = 2;            // the pile light on
-inline constexpr float kPausaNuovaPartita = 2;    // a new match's start screen
+inline constexpr float kPausaTurno = 1;         // after each round of six plays
+inline constexpr float kPausaFineMano = 5;      // the last table before the score window
+inline constexpr float kPausaGiocata = 2;       // before and after the computer's card
+inline constexpr float kPausaDecisa = 1;        // the player's accepted take, before it is carried out
+inline constexpr float kPausaVentaglio = 1;     // each card of a take fanned out
+inline constexpr float kPausaPresa = 2;         // the whole take shown
+inline constexpr float kPausaScorsa = 1;        // the take slid together
+inline constexpr float kPausaCoperta = 2;       // the take face down on the spot
+inline constexpr float kPausaLuce = 2;          // the pile light on
+inline constexpr float kPausaNuovaPartita = 2;  // a new match's start screen
 
 // The closing slide of a take moves 2 units per step; drawing alone would finish it before the screen showed a
 // single step, so each step waits this long, about a frame of the display.

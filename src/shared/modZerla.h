@@ -22,7 +22,7 @@ inline std::array<int16_t, 41> elencocarte{};
 inline int16_t ncarte = 0;
 inline int16_t ndenari = 0;
 inline std::array<int16_t, 3> nzerle{};
-inline int16_t settebello = 0;  // -1 when the player took the seven of Denari
+inline int16_t settebello = 0;                            // -1 when the player took the seven of Denari
 inline std::array<std::array<int16_t, 5>, 3> settanta{};  // settanta[side][suit], primiera positions 1..11
 inline uint8_t vincesettanta = 0;
 

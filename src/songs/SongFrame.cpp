@@ -18,6 +18,5 @@ void frmzerla::Quadro_Song() {
 void frmzerla::cancellaquadro() {
     const float w = quadro.width();
     const float h = quadro.height();
-    surface().fillBox(kQuadroX, centroY - h / 2, w + kQuadroX, centroY + h / 2,
-                      surface().backColor());
+    surface().fillBox(kQuadroX, centroY - h / 2, w + kQuadroX, centroY + h / 2, surface().backColor());
 }

@@ -13,8 +13,7 @@ std::string musicFolder() { return platform::Program::file("music"); }
 }  // namespace
 
 void frmzerla::elencacanzoni() {
-    const std::vector<std::string> titoli =
-        zerla::songCaptions(platform::Program::listFiles(musicFolder()));
+    const std::vector<std::string> titoli = zerla::songCaptions(platform::Program::listFiles(musicFolder()));
     if (titoli.empty()) {
         // The design's first song item has no song to name: a blank item in the menu would play
         // nothing, so it goes.
@@ -31,9 +30,7 @@ void frmzerla::elencacanzoni() {
 
 int16_t frmzerla::numerocanzoni() const { return std::max<int16_t>(canzoni.upperBound(), 0); }
 
-std::string frmzerla::filecanzone(int16_t k) const {
-    return musicFolder() + "/" + canzoni(k).caption() + ".mid";
-}
+std::string frmzerla::filecanzone(int16_t k) const { return musicFolder() + "/" + canzoni(k).caption() + ".mid"; }
 
 void frmzerla::spuntamusica(int16_t k, bool nessuna, bool sequenza) {
     for (int16_t i = 1; i <= numerocanzoni(); ++i) canzoni(i).setChecked(i == k);

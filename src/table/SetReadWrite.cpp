@@ -1,5 +1,3 @@
-#include "table/rules/SettingsFile.h"
-
 #include <optional>
 #include <string_view>
 
@@ -7,6 +5,7 @@
 #include "platform/Program.h"
 #include "shared/Pacing.h"
 #include "table/frmzerla.h"
+#include "table/rules/SettingsFile.h"
 
 std::string frmzerla::fileimpostazioni() const { return platform::Program::file("Config.vrl"); }
 

@@ -91,8 +91,8 @@ void frmzerla::defineControls() {
 
     const char* tipi[] = {"Single Game", "11 points Game", "21 points Game"};
     for (int16_t i = 0; i <= 2; ++i) {
-        auto& o = Option1.add(std::make_unique<platform::OptionButton>(*this, "Option1", i,
-                                                                       i == 0 ? nullptr : &Option1(0)));
+        auto& o =
+            Option1.add(std::make_unique<platform::OptionButton>(*this, "Option1", i, i == 0 ? nullptr : &Option1(0)));
         o.setCaption(tipi[i]);
         o.setColors(look::kOptionBackColor, look::kOptionForeColor);
         o.setDesignTwips(6000, 1500 + 450 * i, 3012, 252);

@@ -179,10 +179,10 @@ public:
     platform::PictureBox Mazzo;                          // the back painted for the deck and the piles
     platform::ControlArray<platform::PictureBox> Verde;  // turn lamps: 0 the player's, 1 the computer's
     platform::ControlArray<platform::PictureBox> Rosso;
-    platform::PictureBox Led;     // the pile light
-    platform::PictureBox quadro;  // the song frame's picture; never shown
+    platform::PictureBox Led;         // the pile light
+    platform::PictureBox quadro;      // the song frame's picture; never shown
     platform::CommandButton CmdSong;  // the song's title plate
-    platform::PictureBox testo;   // the title banner's picture
+    platform::PictureBox testo;       // the title banner's picture
     platform::ControlArray<platform::OptionButton> Option1;
     platform::CommandButton GO;
     platform::Shape Shape1;

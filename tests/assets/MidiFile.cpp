@@ -14,8 +14,7 @@ namespace {
 
 class Reader {
 public:
-    Reader(const std::vector<unsigned char>& data, size_t begin, size_t end)
-        : d_(data), at_(begin), end_(end) {}
+    Reader(const std::vector<unsigned char>& data, size_t begin, size_t end) : d_(data), at_(begin), end_(end) {}
     bool atEnd() const { return at_ >= end_; }
     size_t position() const { return at_; }
     unsigned char byte() {
@@ -55,8 +54,7 @@ uint32_t be32(const std::vector<unsigned char>& d, size_t at) {
 MidiFile MidiFile::read(const std::string& path) {
     MidiFile midi;
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
         if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd" || be32(d, 4) != 6)
             throw std::runtime_error("no MThd header");
@@ -90,8 +88,7 @@ MidiFile MidiFile::read(const std::string& path) {
                     const size_t data = r.position();
                     r.skip(length);
                     if (type == 0x51 && length == 3)
-                        tempoAt[tick] =
-                            static_cast<uint32_t>(d[data]) << 16 | d[data + 1] << 8 | d[data + 2];
+                        tempoAt[tick] = static_cast<uint32_t>(d[data]) << 16 | d[data + 1] << 8 | d[data + 2];
                     ended = type == 0x2F;
                     status = 0;
                 } else if (status == 0xF0 || status == 0xF7) {
@@ -106,8 +103,7 @@ MidiFile MidiFile::read(const std::string& path) {
                         ++sounding[{channel, first}];
                         midi.channelsWithNotes_.insert(channel);
                     } else if (kind == 0x80 || kind == 0x90) {
-                        if (sounding[{channel, first}]-- <= 0)
-                            throw std::runtime_error("note off without its note on");
+                        if (sounding[{channel, first}]-- <= 0) throw std::runtime_error("note off without its note on");
                     } else if (kind == 0xC0) {
                         midi.channelsWithPrograms_.insert(channel);
                         if (tick > 0) voiceChangeTicks.insert(tick);

@@ -27,9 +27,7 @@ QGuiApplication& application() {
 // a warning; the picture then looks different in the game from the one we designed.
 class RendererWarnings {
 public:
-    RendererWarnings() : previous_(qInstallMessageHandler(&RendererWarnings::collect)) {
-        messages().clear();
-    }
+    RendererWarnings() : previous_(qInstallMessageHandler(&RendererWarnings::collect)) { messages().clear(); }
     ~RendererWarnings() { qInstallMessageHandler(previous_); }
     QStringList taken() const { return messages(); }
 
@@ -61,8 +59,7 @@ int distinctOpaqueColours(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (qAlpha(pixel) < 255 || std::find(seen.begin(), seen.end(), pixel) != seen.end())
-                continue;
+            if (qAlpha(pixel) < 255 || std::find(seen.begin(), seen.end(), pixel) != seen.end()) continue;
             seen.push_back(pixel);
             if (seen.size() > 8) return static_cast<int>(seen.size());
         }
@@ -79,8 +76,7 @@ void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.path.toStdStri
 
 std::vector<PictureCase> allPictures() {
     std::vector<PictureCase> cases;
-    for (int code = 1; code <= 40; ++code)
-        cases.push_back({QString(":/cards/%1.svg").arg(code), {100, 186}});
+    for (int code = 1; code <= 40; ++code) cases.push_back({QString(":/cards/%1.svg").arg(code), {100, 186}});
     cases.push_back({":/cards/back.svg", {96, 153}});
     cases.push_back({":/pictures/quadro.svg", {195, 145}});
     cases.push_back({":/pictures/testo.svg", {291, 127}});
@@ -121,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureTest, ::testing::ValuesIn(allPictures())
 
 TEST(ResourceTest, StaticLibraryResourcesNeedNoExplicitInitialisation) {
     // No Q_INIT_RESOURCE anywhere: linking zerla_assets alone must bring its resources.
-    for (const char* path :
-         {":/cards/1.svg", ":/cards/40.svg", ":/texts/about.txt", ":/icons/zerla-16.png"})
+    for (const char* path : {":/cards/1.svg", ":/cards/40.svg", ":/texts/about.txt", ":/icons/zerla-16.png"})
         EXPECT_TRUE(QFile::exists(path)) << path;
 }
 
@@ -150,17 +145,15 @@ TEST(CardFacesTest, EveryFaceDiffersVisiblyFromEveryOtherAtTableSize) {
     const QSize tableSize(110, 140);
     const int enough = tableSize.width() * tableSize.height() / 50;
     std::vector<QImage> faces;
-    for (int code = 1; code <= 40; ++code)
-        faces.push_back(render(QString(":/cards/%1.svg").arg(code), tableSize));
+    for (int code = 1; code <= 40; ++code) faces.push_back(render(QString(":/cards/%1.svg").arg(code), tableSize));
     for (int a = 0; a < 40; ++a) {
         for (int b = a + 1; b < 40; ++b) {
             int differing = 0;
             for (int y = 0; y < tableSize.height(); ++y) {
                 for (int x = 0; x < tableSize.width(); ++x) {
                     const QColor p = faces[a].pixelColor(x, y), q = faces[b].pixelColor(x, y);
-                    const int distance = std::abs(p.red() - q.red()) +
-                                         std::abs(p.green() - q.green()) +
-                                         std::abs(p.blue() - q.blue());
+                    const int distance =
+                        std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
                     differing += distance > 60;
                 }
             }

@@ -11,17 +11,14 @@ uint32_t le32(const std::vector<unsigned char>& d, size_t at) {
     return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<uint32_t>(d[at + 3]) << 24;
 }
 
-uint16_t le16(const std::vector<unsigned char>& d, size_t at) {
-    return static_cast<uint16_t>(d[at] | d[at + 1] << 8);
-}
+uint16_t le16(const std::vector<unsigned char>& d, size_t at) { return static_cast<uint16_t>(d[at] | d[at + 1] << 8); }
 
 }  // namespace
 
 WaveFile WaveFile::read(const std::string& path) {
     WaveFile wave;
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (d.size() < 12 || std::string(d.begin(), d.begin() + 4) != "RIFF" ||
         std::string(d.begin() + 8, d.begin() + 12) != "WAVE") {
         wave.error_ = "not a RIFF WAVE file";

@@ -15,7 +15,7 @@ public:
     int sampleRate() const { return sampleRate_; }
     int bitsPerSample() const { return bitsPerSample_; }
     double seconds() const;
-    int peak() const;  // largest absolute 16-bit sample
+    int peak() const;                                                 // largest absolute 16-bit sample
     const std::vector<int16_t>& samples() const { return samples_; }  // interleaved
 
 private:

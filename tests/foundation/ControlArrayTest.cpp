@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "TestForm.h"
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
-#include "TestForm.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
+#include "TestForm.h"
 #include "platform/EventWait.h"
 #include "support/Settle.h"
-#include "TestForm.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include <QScreen>
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
+#include "TestForm.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/PictureBox.h"
 #include "support/Settle.h"
-#include "TestForm.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Fixture {
     platform::Label last{form, "last"};
 
     Fixture() {
-        form.autoStretch = false;  // each test raises the stretch itself
+        form.autoStretch = false;                        // each test raises the stretch itself
         picture.setDesignTwips(1500, 1500, 1500, 3000);  // 100, 100, 100 x 200 pixels
         last.setDesignTwips(1500, 1500, 1500, 3000);
         form.load();

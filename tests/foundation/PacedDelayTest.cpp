@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/Timer.h"
 #include "table/frmzerla.h"
@@ -27,7 +28,7 @@ TEST_F(InstantDelay, PausesLastTheirUnitsAtEachRateTakingTheWholeNumberOfTheWhol
         float t;
         int32_t ms;
     };
-    const Case cases[] = {{10, 1, 650}, {10, 2, 1300}, {10, 5, 3250}, {20, 1, 325}, {20, 2, 650},
+    const Case cases[] = {{10, 1, 650},  {10, 2, 1300}, {10, 5, 3250}, {20, 1, 325}, {20, 2, 650},
                           {20, 5, 1625}, {30, 1, 216},  {30, 2, 433},  {30, 5, 1083}};
     for (const Case& c : cases) {
         intervals.clear();

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/rules/NumberText.h"
 #include "score/rules/HandScoring.h"
 #include "score/rules/ScoreRow.h"
 #include "shared/modZerla.h"
+#include "shared/rules/NumberText.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
 

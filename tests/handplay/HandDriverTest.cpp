@@ -11,10 +11,9 @@ struct HandDriver : PlayTable {
     // The part of the surface that the match panel covers, with a margin.
     QImage panelArea() const {
         const platform::Surface& s = table.surface();
-        return s.image().copy(QRect(QPoint(static_cast<int>(680 * s.pixelsPerUnitX()),
-                                           static_cast<int>(260 * s.pixelsPerUnitY())),
-                                    QPoint(static_cast<int>(800 * s.pixelsPerUnitX()) - 1,
-                                           static_cast<int>(360 * s.pixelsPerUnitY()))));
+        return s.image().copy(
+            QRect(QPoint(static_cast<int>(680 * s.pixelsPerUnitX()), static_cast<int>(260 * s.pixelsPerUnitY())),
+                  QPoint(static_cast<int>(800 * s.pixelsPerUnitX()) - 1, static_cast<int>(360 * s.pixelsPerUnitY()))));
     }
 };
 
@@ -33,8 +32,7 @@ TEST_F(HandDriver, TheMatchPanelShowsTheHandAboutToBePlayedAndBothTotals) {
     EXPECT_EQ(s.pointColor(795, 350), 0);
     EXPECT_EQ(s.pointColor(689, 300), kGreen);
     EXPECT_EQ(s.pointColor(796, 300), kGreen);
-    for (auto [x, y] :
-         {std::pair{691.0f, 300.0f}, {794.0f, 300.0f}, {740.0f, 271.0f}, {740.0f, 349.0f}}) {
+    for (auto [x, y] : {std::pair{691.0f, 300.0f}, {794.0f, 300.0f}, {740.0f, 271.0f}, {740.0f, 349.0f}}) {
         EXPECT_EQ(s.pointColor(x, y), 0xFFFF) << x << "," << y;
     }
     EXPECT_EQ(s.pointColor(692, 345), 0);

@@ -16,8 +16,7 @@ namespace {
 constexpr int kMostTicksMarking = 1000;
 }  // namespace
 
-HandPlayer::HandPlayer(frmzerla& table, std::function<void(float, float)> click, Style style,
-                       unsigned seed)
+HandPlayer::HandPlayer(frmzerla& table, std::function<void(float, float)> click, Style style, unsigned seed)
     : t_(table), click_(std::move(click)), style_(style), rng_(seed) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
@@ -51,9 +50,8 @@ void HandPlayer::playCard() {
     std::vector<int16_t> preferred;
     for (int16_t s : unplayed) {
         const auto takes = take_oracle::legalTakes(table, codeIn(s));
-        const bool sweeps = std::any_of(takes.begin(), takes.end(), [&](const auto& take) {
-            return take.size() == table.size();
-        });
+        const bool sweeps =
+            std::any_of(takes.begin(), takes.end(), [&](const auto& take) { return take.size() == table.size(); });
         if ((style_ == Style::Layer && takes.empty()) || (style_ == Style::Sweeper && sweeps)) {
             preferred.push_back(s);
         }
@@ -95,16 +93,14 @@ void HandPlayer::plan() {
     if (style_ == Style::Sweeper) target = *std::max_element(takes.begin(), takes.end(), bySize);
     if (style_ == Style::Layer) target = *std::min_element(takes.begin(), takes.end(), bySize);
     std::vector<int16_t> others;
-    std::copy_if(table.begin(), table.end(), std::back_inserter(others), [&](int16_t c) {
-        return std::find(target.begin(), target.end(), c) == target.end();
-    });
+    std::copy_if(table.begin(), table.end(), std::back_inserter(others),
+                 [&](int16_t c) { return std::find(target.begin(), target.end(), c) == target.end(); });
     if (!others.empty() && rng_() % 3 == 0) {
         // The target with one card too many: never legal, since every value is at least 1.
         std::vector<int16_t> wrong = target;
         wrong.push_back(others[rng_() % others.size()]);
         std::sort(wrong.begin(), wrong.end(), [&](int16_t a, int16_t b) {
-            return std::find(table.begin(), table.end(), a) <
-                   std::find(table.begin(), table.end(), b);
+            return std::find(table.begin(), table.end(), a) < std::find(table.begin(), table.end(), b);
         });
         steps_.push_back({wrong, rng_() % 2 == 0, 3});
         ++wrongSetsHeld;
@@ -149,14 +145,12 @@ void HandPlayer::markStep() {
     std::vector<int16_t> toggles;
     for (int16_t card : gridCards()) {
         const bool marked = std::find(marks.begin(), marks.end(), card) != marks.end();
-        const bool wanted =
-            std::find(step.marks.begin(), step.marks.end(), card) != step.marks.end();
+        const bool wanted = std::find(step.marks.begin(), step.marks.end(), card) != step.marks.end();
         if (marked != wanted) toggles.push_back(card);
     }
     // Cards outside the final take first, so a wrong set never passes through a legal one.
-    std::stable_partition(toggles.begin(), toggles.end(), [&](int16_t c) {
-        return std::find(goal.begin(), goal.end(), c) == goal.end();
-    });
+    std::stable_partition(toggles.begin(), toggles.end(),
+                          [&](int16_t c) { return std::find(goal.begin(), goal.end(), c) == goal.end(); });
     if (!step.inOneRun) toggles.resize(1);
     for (int16_t card : toggles) clickCard(card);
 }
@@ -170,8 +164,7 @@ void HandPlayer::checkFrames() const {
     for (int16_t card : gridCards()) {
         const platform::PictureBox& holder = t_.carta(card);
         const bool marked = holder.tag == "SEL";
-        const bool framed =
-            t_.surface().pointColor(holder.left() + 3, holder.top() + t_.altezzacarta / 2) == 0xFF;
+        const bool framed = t_.surface().pointColor(holder.left() + 3, holder.top() + t_.altezzacarta / 2) == 0xFF;
         EXPECT_EQ(marked, framed) << "card " << card << ": the red frame does not match its mark";
     }
 }

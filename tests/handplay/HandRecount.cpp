@@ -41,7 +41,8 @@ void HandRecount::settleLastPlay() {
 }
 
 void HandRecount::atPause(int32_t ms) {
-    const auto fiveUnits = static_cast<int32_t>(std::floor(pacing::kPausaFineMano * pacing::kUnitaRitardo / t_.velocita));
+    const auto fiveUnits =
+        static_cast<int32_t>(std::floor(pacing::kPausaFineMano * pacing::kUnitaRitardo / t_.velocita));
     if (frozen_ || ms == pacing::kPassoScorrimentoMs) return;
     if (ms == fiveUnits || gatheringLeftovers()) {
         frozen_ = true;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "shared/Pacing.h"
 #include "hand/TablePlaces.h"
+#include "shared/Pacing.h"
 #include "shared/modZerla.h"
 
 namespace {
@@ -45,10 +45,9 @@ TEST_F(PlayExecution, ATakeWithAHoleFansSlidesAndPilesTheTakenCards) {
     };
     std::vector<Seen> seen;
     onPause = [&](int32_t) {
-        seen.push_back({colourInside(x, y - 90), colourInside(x, y - 30),
-                        table.surface().pointColor(x + 30, y - 5),
-                        table.surface().pointColor(x + 30, y + 85), colourInside(x, y + 2),
-                        colourInside(100, 5), table.Led.visible()});
+        seen.push_back({colourInside(x, y - 90), colourInside(x, y - 30), table.surface().pointColor(x + 30, y - 5),
+                        table.surface().pointColor(x + 30, y + 85), colourInside(x, y + 2), colourInside(100, 5),
+                        table.Led.visible()});
     };
     table.muovicarte();
 
@@ -65,9 +64,7 @@ TEST_F(PlayExecution, ATakeWithAHoleFansSlidesAndPilesTheTakenCards) {
     EXPECT_EQ(fanned.top, faceColour(two));
     EXPECT_EQ(fanned.second, faceColour(five));
     EXPECT_EQ(fanned.played, faceColour(seven));
-    EXPECT_EQ(
-        colourInside(places::cellaX(table.tavoloX, 60, 1), places::cellaY(table.tavoloY, 100, 1)),
-        kGreen);
+    EXPECT_EQ(colourInside(places::cellaX(table.tavoloX, 60, 1), places::cellaY(table.tavoloY, 100, 1)), kGreen);
     // After the slide the 2 lies on the played card, and the fan above it is wiped; then the back,
     // then the pile on the computer's row with the light beside it.
     const Seen& slid = seen[5];
@@ -103,13 +100,11 @@ TEST_F(PlayExecution, ATakeThatEmptiesTheTableCountsASweepExceptOnTheLastPlay) {
         float cardTop;  // where the sweep card shows; 0 for none
     };
     const Case cases[] = {
-        {1, 0, 10, 1, 495}, {1, 1, 10, 1, 470}, {2, 0, 13, 2, 5},
-        {2, 1, 13, 2, 30},  {1, 0, 22, 6, 0},   {2, 2, 22, 6, 0},
+        {1, 0, 10, 1, 495}, {1, 1, 10, 1, 470}, {2, 0, 13, 2, 5}, {2, 1, 13, 2, 30}, {1, 0, 22, 6, 0}, {2, 2, 22, 6, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("side " + std::to_string(c.side) + ", sweeps before " +
-                     std::to_string(c.sweepsBefore) + ", posmazzo + giocate " +
-                     std::to_string(c.posmazzo + c.giocate));
+        SCOPED_TRACE("side " + std::to_string(c.side) + ", sweeps before " + std::to_string(c.sweepsBefore) +
+                     ", posmazzo + giocate " + std::to_string(c.posmazzo + c.giocate));
         clearTable();
         table.presegiocatore.fill(0);
         modZerla::nzerle = {0, c.sweepsBefore, c.sweepsBefore};
@@ -140,8 +135,7 @@ TEST_F(PlayExecution, ATakeThatEmptiesTheTableCountsASweepExceptOnTheLastPlay) {
 // aside below the played-card spot, the laid card takes its cell, and the card comes back into the
 // first cell a take frees.
 TEST_F(PlayExecution, ACardLaidOnAFullGridTakesTheCellOfADoubledRank) {
-    const std::vector<int16_t> grid = {1,  2, 3, 4,  5,  6,
-                                       16, 8, 9, 10, 15, 40};  // the 6s and the 5s doubled
+    const std::vector<int16_t> grid = {1, 2, 3, 4, 5, 6, 16, 8, 9, 10, 15, 40};  // the 6s and the 5s doubled
     for (std::size_t i = 0; i < grid.size(); ++i)
         lay(static_cast<int>(i / 4) + 1, static_cast<int>(i % 4) + 1, grid[i]);
     playToSpot(17, 1);
@@ -149,8 +143,7 @@ TEST_F(PlayExecution, ACardLaidOnAFullGridTakesTheCellOfADoubledRank) {
     table.muovicarte();
     EXPECT_EQ(table.tavolo(2, 1), 17) << "the 5 in (2, 1) is the first card whose rank lies twice";
     EXPECT_EQ(table.carteinattesa, std::vector<int16_t>{5});
-    const float waitingX = places::postogiocataX(table.centroX),
-                waitingY = places::cellaY(table.tavoloY, 100, 3);
+    const float waitingX = places::postogiocataX(table.centroX), waitingY = places::cellaY(table.tavoloY, 100, 3);
     EXPECT_FLOAT_EQ(table.carta(5).left(), waitingX);
     EXPECT_FLOAT_EQ(table.carta(5).top(), waitingY);
     EXPECT_EQ(colourInside(waitingX, waitingY), faceColour(5));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/Pacing.h"
 #include "hand/TablePlaces.h"
+#include "shared/Pacing.h"
 #include "support/MousePress.h"
 #include "support/Settle.h"
 

@@ -36,8 +36,8 @@ TEST_F(PlayerInput, AClickStrictlyInsideAnUnplayedHandCardPlaysItWhateverTheButt
     const Case cases[] = {
         {"slot 1", 305, 496, Qt::LeftButton, Qt::NoModifier, 1},
         {"slot 2, right button with Shift", 400, 545, Qt::RightButton, Qt::ShiftModifier, 2},
-        {"slot 3, middle button with Ctrl and Alt", 495, 594, Qt::MiddleButton,
-         Qt::ControlModifier | Qt::AltModifier, 3},
+        {"slot 3, middle button with Ctrl and Alt", 495, 594, Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier,
+         3},
         {"the left edge of slot 1", 304, 545, Qt::LeftButton, Qt::NoModifier, 0},
         {"the top edge of slot 2", 400, 495, Qt::LeftButton, Qt::NoModifier, 0},
         {"the gap between slots 2 and 3", 433, 545, Qt::LeftButton, Qt::NoModifier, 0},

@@ -31,8 +31,7 @@ struct PlayerTake : PlayTable {
     // Clicks every card whose mark differs from the wanted set, in the set's order first.
     void markExactly(const Marks& wanted) {
         for (int16_t code : table.cartesegnate()) {
-            if (std::find(wanted.begin(), wanted.end(), code) == wanted.end())
-                clickCard(table.carta(code));
+            if (std::find(wanted.begin(), wanted.end(), code) == wanted.end()) clickCard(table.carta(code));
         }
         const Marks now = table.cartesegnate();
         for (int16_t code : wanted) {
@@ -82,21 +81,9 @@ TEST_F(PlayerTake, TheCheckWaitsUntilTheMarkedCardsFormALegalTake) {
          {three, four, two, five},
          {{three, four, two}, {three, four}},
          1},
-        {"5 on 5 2 3: only the 5 alone",
-         card(5, 2),
-         {five, two, three},
-         {{two, three}, {five, two}, {five}},
-         2},
-        {"5 on two 5s: both are too many, either one will do",
-         card(5, 2),
-         {five, fiveB},
-         {{five, fiveB}, {fiveB}},
-         1},
-        {"king on a king, a 6 and a 4: only the king",
-         card(10, 1),
-         {king, six, four},
-         {{six, four}, {king}},
-         1},
+        {"5 on 5 2 3: only the 5 alone", card(5, 2), {five, two, three}, {{two, three}, {five, two}, {five}}, 2},
+        {"5 on two 5s: both are too many, either one will do", card(5, 2), {five, fiveB}, {{five, fiveB}, {fiveB}}, 1},
+        {"king on a king, a 6 and a 4: only the king", card(10, 1), {king, six, four}, {{six, four}, {king}}, 1},
         {"king on 6 4 3: the 6 and the 4", card(10, 1), {six, four, three}, {{six, four}}, 0},
     };
     for (const Case& c : cases) {

@@ -49,8 +49,7 @@ void WholeHands::checkTakeList() {
     if (listed.empty() || (marked.empty() && table.carta(listed[0]).tag.empty())) return;
     EXPECT_EQ(listed, marked) << "side " << table.turno << " takes other cards than those marked";
     if (table.turno == 1) {
-        EXPECT_EQ(listed.size(), static_cast<std::size_t>(table.numprese))
-            << "the player's list has holes";
+        EXPECT_EQ(listed.size(), static_cast<std::size_t>(table.numprese)) << "the player's list has holes";
         int sum = 0;
         for (int16_t card : listed) sum += take_oracle::value(card);
         EXPECT_EQ(sum, table.valoregiocata);
@@ -113,8 +112,7 @@ void WholeHands::checkHand(const HandRecount& recount, uint8_t dealer) {
     }
     EXPECT_EQ(tallied, mine);
     EXPECT_EQ(modZerla::ncarte, static_cast<int16_t>(mine.size()));
-    EXPECT_EQ(modZerla::ndenari,
-              std::count_if(mine.begin(), mine.end(), [](int16_t c) { return c <= 10; }));
+    EXPECT_EQ(modZerla::ndenari, std::count_if(mine.begin(), mine.end(), [](int16_t c) { return c <= 10; }));
     EXPECT_EQ(modZerla::settebello, mine.count(7) ? -1 : 0);
     EXPECT_EQ(table.ultimapresa, recount.lastTaker);
     // The sweeps as the table showed them, none on the 36th play.
@@ -127,8 +125,7 @@ TEST_F(WholeHands, ScriptedHandsAgainstTheComputerKeepEveryCardAndCountEveryPoin
     for (int hand = 0; hand < kHands; ++hand) {
         SCOPED_TRACE("hand " + std::to_string(hand));
         const auto dealer = static_cast<uint8_t>(hand % 2 + 1);
-        const HandRecount recount =
-            playHand(hand, dealer, static_cast<HandPlayer::Style>(hand % 3));
+        const HandRecount recount = playHand(hand, dealer, static_cast<HandPlayer::Style>(hand % 3));
         checkHand(recount, dealer);
         if (HasFailure()) break;
     }
@@ -139,8 +136,7 @@ TEST_F(WholeHands, ScriptedHandsAgainstTheComputerKeepEveryCardAndCountEveryPoin
     EXPECT_GT(handsClearedByLastPlay, 0) << "the 36th play never emptied the table";
     EXPECT_GT(secondClicks, 0);
     EXPECT_GT(wrongSetsHeld, 0);
-    EXPECT_GT(swapsTaken, 0)
-        << "no legal set was swapped for another in the run that would have accepted it";
+    EXPECT_GT(swapsTaken, 0) << "no legal set was swapped for another in the run that would have accepted it";
 }
 
 // Every card laid has a rank the grid lacks (else it takes), so a card laid on twelve needs an
@@ -167,8 +163,7 @@ TEST_F(WholeHands, AHandWhoseGridFillsUpLaysTheThirteenthCardAndLosesNone) {
         // The opening row as the shuffle lays it from this deck.
         for (int c = 1; c <= 4; ++c) {
             table.tavolo(2, c) = deck[c];
-            table.disegnacarta(table.carta(deck[c]),
-                               places::cellaX(table.tavoloX, table.larghezzacarta, c),
+            table.disegnacarta(table.carta(deck[c]), places::cellaX(table.tavoloX, table.larghezzacarta, c),
                                places::cellaY(table.tavoloY, table.altezzacarta, 2), true);
         }
     };

@@ -82,8 +82,7 @@ TEST_F(ComputerPlayer, PlaysTheFirstCardThatTakesElseLaysACardTheSevensRuleAllow
 
             EXPECT_EQ(markedCards(), c.taken);
             for (const Laid& l : c.cards) {
-                EXPECT_EQ(framed(table.carta(l.code)), std::ranges::count(c.taken, l.code) == 1)
-                    << l.code;
+                EXPECT_EQ(framed(table.carta(l.code)), std::ranges::count(c.taken, l.code) == 1) << l.code;
             }
             std::vector<int16_t> listed;
             for (int j = 1; j <= table.numprese; ++j) {

@@ -63,9 +63,7 @@ TEST(HandTally, CountsThePlayersCardsAndSplitsThePrimieraBySide) {
         for (int16_t code = 1; code <= 40; ++code) {
             if (table.presegiocatore[code] == 0) order.push_back(code);
         }
-        EXPECT_EQ(
-            std::vector<int16_t>(modZerla::elencocarte.begin() + 1, modZerla::elencocarte.end()),
-            order);
+        EXPECT_EQ(std::vector<int16_t>(modZerla::elencocarte.begin() + 1, modZerla::elencocarte.end()), order);
         for (int suit = 1; suit <= 4; ++suit) {
             EXPECT_EQ(modZerla::settanta[1][suit], c.settanta1[suit - 1]) << "suit " << suit;
             EXPECT_EQ(modZerla::settanta[2][suit], c.settanta2[suit - 1]) << "suit " << suit;

@@ -96,8 +96,7 @@ TEST_F(OpeningLayout, DealsEachSlotFromTheDeckFaceUpForThePlayerAndAsABackForThe
         std::array<int16_t, 3> player;
         std::array<const char*, 3> tags;
     };
-    const Case cases[] = {{4, {5, 6, 23}, {"7", "24", "25"}},
-                          {19, {20, 21, 22}, {"38", "39", "40"}}};
+    const Case cases[] = {{4, {5, 6, 23}, {"7", "24", "25"}}, {19, {20, 21, 22}, {"38", "39", "40"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.posmazzo);
         // A colour the centre never shows in a game: the sample is read back, not assumed.

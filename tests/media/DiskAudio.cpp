@@ -35,8 +35,7 @@ Format format() {
 // A stalled audio thread must fail the test, not hang it.
 void waitForSound(double audioSeconds, const std::function<bool()>& done, bool runEvents) {
     const Format sound = format();
-    const qint64 end =
-        position() + static_cast<qint64>(audioSeconds * sound.rate) * sound.channels * 2;
+    const qint64 end = position() + static_cast<qint64>(audioSeconds * sound.rate) * sound.channels * 2;
     QDeadlineTimer stalled(std::chrono::minutes(2));
     while (position() < end && !(done && done())) {
         if (stalled.hasExpired()) {
@@ -72,9 +71,7 @@ double seconds(std::size_t sampleCount) {
     return static_cast<double>(sampleCount) / sound.channels / sound.rate;
 }
 
-void runEvents(double audioSeconds, const std::function<bool()>& done) {
-    waitForSound(audioSeconds, done, true);
-}
+void runEvents(double audioSeconds, const std::function<bool()>& done) { waitForSound(audioSeconds, done, true); }
 
 void waitWithoutEvents(double audioSeconds) { waitForSound(audioSeconds, {}, false); }
 

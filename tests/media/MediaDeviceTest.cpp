@@ -7,8 +7,8 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -90,7 +90,9 @@ protected:
     bool notified() const { return !codes_.empty(); }
 
     // Lets the music engine carry out what it was asked, on its own thread, before the recording is read.
-    static void settleEngine() { disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::quiet(); }); }
+    static void settleEngine() {
+        disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::quiet(); });
+    }
 
     // Plays the opened song to its end notice and returns the seconds from its first sound to its last. (The song
     // starts on the music engine's thread, some audio time after "Play" in this fast recording.)
@@ -266,8 +268,7 @@ struct Interruption {
 
 void PrintTo(const Interruption& interruption, std::ostream* out) { *out << interruption.name; }
 
-class SongInterruptionTest : public MediaDeviceTest,
-                             public testing::WithParamInterface<Interruption> {};
+class SongInterruptionTest : public MediaDeviceTest, public testing::WithParamInterface<Interruption> {};
 
 TEST_P(SongInterruptionTest, SilencesTheSongWithoutReportingAnEnd) {
     auto music = device(Kind::Sequencer, "song.mid");
@@ -284,21 +285,20 @@ TEST_P(SongInterruptionTest, SilencesTheSongWithoutReportingAnEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Halts, SongInterruptionTest,
-    testing::Values(
-        Interruption{"Close", [](auto& music, auto&) { music->command("Close"); }},
-        Interruption{"LowerCaseClose", [](auto& music, auto&) { music->command("close"); }},
-        Interruption{"OpenAnotherSong",
-                     [](auto& music, const std::string& other) {
-                         music->setFileName(other);
-                         music->command("Open");
-                     }},
-        Interruption{"DeleteTheDevice", [](auto& music, auto&) { music.reset(); }},
-        // The audio thread has posted the end, but the close comes before the notice runs.
-        Interruption{"CloseAfterTheEndBeforeItsNotice",
-                     [](auto& music, auto&) {
-                         disk_audio::waitWithoutEvents(kPastSongEnd);
-                         music->command("Close");
-                     }}),
+    testing::Values(Interruption{"Close", [](auto& music, auto&) { music->command("Close"); }},
+                    Interruption{"LowerCaseClose", [](auto& music, auto&) { music->command("close"); }},
+                    Interruption{"OpenAnotherSong",
+                                 [](auto& music, const std::string& other) {
+                                     music->setFileName(other);
+                                     music->command("Open");
+                                 }},
+                    Interruption{"DeleteTheDevice", [](auto& music, auto&) { music.reset(); }},
+                    // The audio thread has posted the end, but the close comes before the notice runs.
+                    Interruption{"CloseAfterTheEndBeforeItsNotice",
+                                 [](auto& music, auto&) {
+                                     disk_audio::waitWithoutEvents(kPastSongEnd);
+                                     music->command("Close");
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnplayableCase {
@@ -311,8 +311,7 @@ struct UnplayableCase {
 
 void PrintTo(const UnplayableCase& unplayable, std::ostream* out) { *out << unplayable.name; }
 
-class UnplayableTest : public MediaDeviceTest,
-                       public testing::WithParamInterface<UnplayableCase> {};
+class UnplayableTest : public MediaDeviceTest, public testing::WithParamInterface<UnplayableCase> {};
 
 TEST_P(UnplayableTest, StaysSilentAndReportsNothing) {
     const UnplayableCase& unplayable = GetParam();
@@ -345,10 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                        QByteArray("RIFF\0\0\0\0WAVE", 12) + kGarbage},
         UnplayableCase{"CardSoundAsSong", Kind::Sequencer, kOpenAndPlay, "card.wav"},
         UnplayableCase{"SongAsCardSound", Kind::WaveAudio, kOpenAndPlay, "song.mid"},
-        UnplayableCase{
-            "SongClosedBeforePlay", Kind::Sequencer, {"Open", "Close", "Play"}, "song.mid"},
-        UnplayableCase{
-            "CardClosedBeforePlay", Kind::WaveAudio, {"Open", "close", "Play"}, "card.wav"},
+        UnplayableCase{"SongClosedBeforePlay", Kind::Sequencer, {"Open", "Close", "Play"}, "song.mid"},
+        UnplayableCase{"CardClosedBeforePlay", Kind::WaveAudio, {"Open", "close", "Play"}, "card.wav"},
         // Decoded, either would take hundreds of megabytes and seconds of the window's time.
         // A song of a megabyte is no song of the game's: refused unread.
         UnplayableCase{"SongOfAMegabyte", Kind::Sequencer, kOpenAndPlay, "flood.mid", sound_files::noteFlood(250000)},
@@ -356,10 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                        sound_files::levelWave(0.75, kCardLevel, 1)},
         UnplayableCase{"CardOfTenSeconds", Kind::WaveAudio, kOpenAndPlay, "long.wav",
                        sound_files::levelWave(10.0, kCardLevel)},
-        UnplayableCase{"SongGivenOtherCommands",
-                       Kind::Sequencer,
-                       {"Open", "Stop", "Seek", "Prev"},
-                       "song.mid"}),
+        UnplayableCase{"SongGivenOtherCommands", Kind::Sequencer, {"Open", "Stop", "Seek", "Prev"}, "song.mid"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(MutedMediaDevice, AcceptsEveryCommandInSilence) {
 
     EXPECT_FALSE(platform::AudioSystem::ready());
     std::vector<std::int16_t> codes;
-    for (const auto& [kind, file] : {std::pair{MediaDevice::Kind::Sequencer, song},
-                                     std::pair{MediaDevice::Kind::WaveAudio, card}}) {
+    for (const auto& [kind, file] :
+         {std::pair{MediaDevice::Kind::Sequencer, song}, std::pair{MediaDevice::Kind::WaveAudio, card}}) {
         auto media = std::make_unique<MediaDevice>(kind);
         media->onDone = [&codes](std::int16_t code) { codes.push_back(code); };
         media->command("Play");

@@ -34,8 +34,8 @@ TEST_P(SoundFontChoice, TakesTheNamedFontElseTheSmallestOtherFont) {
     const std::string chosen = platform::chooseSoundFont(
         named.toStdString(), {root.filePath("missing").toStdString(), folder.path().toStdString()});
     const std::string expected = std::string(font.chosen) == "named" ? named.toStdString()
-                                 : *font.chosen == '\0'             ? std::string()
-                                                                    : folder.filePath(font.chosen).toStdString();
+                                 : *font.chosen == '\0'              ? std::string()
+                                                                     : folder.filePath(font.chosen).toStdString();
     EXPECT_EQ(chosen, expected);
 }
 

@@ -38,8 +38,7 @@ TEST_P(CombinaFieldsBySide, WritesWhatTheSideToMoveNeeds) {
     EXPECT_EQ(fields.presapossibile, c.presapossibile);
     EXPECT_EQ(fields.cartauguale, c.cartauguale);
     ASSERT_EQ(fields.numprese, c.numprese);
-    const std::vector<std::int16_t> prese(fields.prese.begin() + 1,
-                                          fields.prese.begin() + 1 + c.prese.size());
+    const std::vector<std::int16_t> prese(fields.prese.begin() + 1, fields.prese.begin() + 1 + c.prese.size());
     EXPECT_EQ(prese, c.prese);
 }
 
@@ -55,17 +54,9 @@ const TableGrid::Rows kNineLowCards = {{{card(1, 1), card(2, 1), card(3, 1), car
 INSTANTIATE_TEST_SUITE_P(
     BothSides, CombinaFieldsBySide,
     ::testing::Values(
+        SideCase{"PlayerEqualRank", kFiveTwoThree, card(4, 5), kPlayer, card(4, 5), kTrue, kTrue, 1, {}},
         SideCase{
-            "PlayerEqualRank", kFiveTwoThree, card(4, 5), kPlayer, card(4, 5), kTrue, kTrue, 1, {}},
-        SideCase{"ComputerEqualRank",
-                 kFiveTwoThree,
-                 card(4, 5),
-                 kComputer,
-                 card(4, 5),
-                 kFalse,
-                 kFalse,
-                 1,
-                 {card(3, 5)}},
+            "ComputerEqualRank", kFiveTwoThree, card(4, 5), kComputer, card(4, 5), kFalse, kFalse, 1, {card(3, 5)}},
         SideCase{"PlayerTwoCandidates",
                  kKingAndTwoTwos,
                  card(4, 4),
@@ -102,43 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kFalse,
                  6,
                  {card(1, 1), card(2, 1), 0, 0, 0, card(1, 6)}},
-        SideCase{"PlayerEmptyTableKeepsTheList",
-                 {},
-                 card(4, 8),
-                 kPlayer,
-                 card(4, 8),
-                 kFalse,
-                 kFalse,
-                 kCallerNumprese,
-                 {}},
-        SideCase{"ComputerEmptyTableKeepsTheList",
-                 {},
-                 card(4, 8),
-                 kComputer,
-                 0,
-                 kFalse,
-                 kFalse,
-                 kCallerNumprese,
-                 {}},
-        SideCase{"PlayerNoTake",
-                 kTwoAndThree,
-                 card(4, 8),
-                 kPlayer,
-                 card(4, 8),
-                 kFalse,
-                 kFalse,
-                 2,
-                 {card(1, 2), card(1, 3)}},
+        SideCase{
+            "PlayerEmptyTableKeepsTheList", {}, card(4, 8), kPlayer, card(4, 8), kFalse, kFalse, kCallerNumprese, {}},
+        SideCase{"ComputerEmptyTableKeepsTheList", {}, card(4, 8), kComputer, 0, kFalse, kFalse, kCallerNumprese, {}},
+        SideCase{
+            "PlayerNoTake", kTwoAndThree, card(4, 8), kPlayer, card(4, 8), kFalse, kFalse, 2, {card(1, 2), card(1, 3)}},
         SideCase{"ComputerNoTake", kTwoAndThree, card(4, 8), kComputer, 0, kFalse, kFalse, 0, {}},
-        SideCase{"PlayerTooManyCandidates",
-                 kNineLowCards,
-                 card(1, 10),
-                 kPlayer,
-                 card(1, 10),
-                 kFalse,
-                 kFalse,
-                 0,
-                 {}},
+        SideCase{"PlayerTooManyCandidates", kNineLowCards, card(1, 10), kPlayer, card(1, 10), kFalse, kFalse, 0, {}},
         SideCase{"ComputerTooManyCandidatesKeepsItsCard",
                  kNineLowCards,
                  card(1, 10),

@@ -40,19 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {card(1, 9), card(2, 5), card(3, 10)},
                  {{{card(1, 5), card(1, 3), card(1, 7), 0}, {}, {}}},
                  1},
-        SlotCase{"PlayedSlotIsSkipped",
-                 {0, card(2, 9), card(2, 5)},
-                 {{{card(1, 5), 0, 0, 0}, {}, {}}},
-                 2},
-        SlotCase{"NothingTakes",
-                 {card(1, 9), card(2, 8), 0},
-                 {{{card(1, 5), 0, 0, 0}, {}, {}}},
-                 std::nullopt},
+        SlotCase{"PlayedSlotIsSkipped", {0, card(2, 9), card(2, 5)}, {{{card(1, 5), 0, 0, 0}, {}, {}}}, 2},
+        SlotCase{"NothingTakes", {card(1, 9), card(2, 8), 0}, {{{card(1, 5), 0, 0, 0}, {}, {}}}, std::nullopt},
         SlotCase{"EmptyTable", {card(1, 9), card(2, 8), card(3, 7)}, {}, std::nullopt},
-        SlotCase{"SevenOfDenariTakesLikeAnyCard",
-                 {card(1, 7), card(2, 4), 0},
-                 {{{card(3, 7), 0, 0, 0}, {}, {}}},
-                 0},
+        SlotCase{"SevenOfDenariTakesLikeAnyCard", {card(1, 7), card(2, 4), 0}, {{{card(3, 7), 0, 0, 0}, {}, {}}}, 0},
         // The king finds nine candidates and is laid at once, though the three could take.
         SlotCase{"TooManyCandidatesPlaysAtOnce", {card(1, 10), card(3, 3), 0}, kNineLowCards, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -87,15 +78,13 @@ TEST_P(SevensRule, LaysOnlyAllowedCardsUniformly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, SevensRule,
-    ::testing::Values(
-        LayCase{"FourBeforeTwoSevens", {card(1, 7), card(2, 7), card(1, 4)}, {2}},
-        LayCase{"SevenOfSpadeBeforeTheSevenOfDenari", {card(1, 7), 0, card(4, 7)}, {2}},
-        LayCase{"LastCardEvenTheSevenOfDenari", {0, 0, card(1, 7)}, {2}},
-        LayCase{"AllSevensButTheSevenOfDenari", {card(1, 7), card(2, 7), card(3, 7)}, {1, 2}},
-        LayCase{
-            "ThreeSevensWithoutTheSevenOfDenari", {card(4, 7), card(2, 7), card(3, 7)}, {0, 1, 2}},
-        LayCase{"NoSevens", {card(1, 1), card(2, 2), card(3, 3)}, {0, 1, 2}},
-        LayCase{"SevenAndAnotherCard", {card(2, 5), 0, card(2, 7)}, {0}}),
+    ::testing::Values(LayCase{"FourBeforeTwoSevens", {card(1, 7), card(2, 7), card(1, 4)}, {2}},
+                      LayCase{"SevenOfSpadeBeforeTheSevenOfDenari", {card(1, 7), 0, card(4, 7)}, {2}},
+                      LayCase{"LastCardEvenTheSevenOfDenari", {0, 0, card(1, 7)}, {2}},
+                      LayCase{"AllSevensButTheSevenOfDenari", {card(1, 7), card(2, 7), card(3, 7)}, {1, 2}},
+                      LayCase{"ThreeSevensWithoutTheSevenOfDenari", {card(4, 7), card(2, 7), card(3, 7)}, {0, 1, 2}},
+                      LayCase{"NoSevens", {card(1, 1), card(2, 2), card(3, 3)}, {0, 1, 2}},
+                      LayCase{"SevenAndAnotherCard", {card(2, 5), 0, card(2, 7)}, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChooseLay, RedrawsPlayedSlotsAndForbiddenSevensInOrder) {

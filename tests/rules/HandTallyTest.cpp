@@ -25,8 +25,7 @@ std::vector<std::int16_t> allCodesBut(const std::vector<std::int16_t>& left) {
 }
 
 TEST(HandTally, CountsThePlayersCardsDenariAndSettebello) {
-    const HandTally tally =
-        tallyHand(takenBy({card(3, 4), card(1, 7), card(1, 10), card(2, 1), card(1, 1)}));
+    const HandTally tally = tallyHand(takenBy({card(3, 4), card(1, 7), card(1, 10), card(2, 1), card(1, 1)}));
     EXPECT_EQ(tally.ncarte, 5);
     EXPECT_EQ(tally.ndenari, 3);
     EXPECT_EQ(tally.settebello, kTrue);
@@ -38,8 +37,7 @@ TEST(HandTally, ListsThePlayersCodesThenTheComputersEachAscending) {
     std::vector<std::int16_t> expected = {2, 17, 33};
     const std::vector<std::int16_t> rest = allCodesBut(expected);
     expected.insert(expected.end(), rest.begin(), rest.end());
-    EXPECT_EQ(std::vector<std::int16_t>(tally.elencocarte.begin() + 1, tally.elencocarte.end()),
-              expected);
+    EXPECT_EQ(std::vector<std::int16_t>(tally.elencocarte.begin() + 1, tally.elencocarte.end()), expected);
 }
 
 struct PrimieraCase {
@@ -80,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, PrimieraCases,
     ::testing::Values(
         PrimieraCase{"PlayerTookNothing", {}, {0, 11, 11, 11, 11}, {0, 1, 1, 1, 1}, 0, 84, 2},
-        PrimieraCase{
-            "ComputerTookNothing", allCodesBut({}), {0, 1, 1, 1, 1}, {0, 11, 11, 11, 11}, 84, 0, 1},
+        PrimieraCase{"ComputerTookNothing", allCodesBut({}), {0, 1, 1, 1, 1}, {0, 11, 11, 11, 11}, 84, 0, 1},
         PrimieraCase{"FiguresOnlyAndKingOnly",
                      {card(1, 8), card(1, 9), card(1, 10), card(2, 10)},
                      {0, 8, 10, 11, 11},
@@ -89,34 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                      20,
                      84,
                      2},
-        PrimieraCase{"SevenSixAceOfCoppe",
-                     {card(2, 7), card(2, 6), card(2, 1)},
-                     {0, 11, 1, 11, 11},
-                     {0, 1, 4, 1, 1},
-                     21,
-                     78,
-                     2},
-        PrimieraCase{"LackingSpadeStillWins",
-                     acesToSevens({1, 2, 3}),
-                     {0, 1, 1, 1, 11},
-                     {0, 8, 8, 8, 1},
-                     63,
-                     51,
-                     1},
-        PrimieraCase{"LackingSpadeLoses",
-                     {card(1, 7), card(2, 7), card(3, 7)},
-                     {0, 1, 1, 1, 11},
-                     {0, 2, 2, 2, 1},
-                     63,
-                     75,
-                     2},
-        PrimieraCase{"TwoFullSuitsEach",
-                     allCodesBut(acesToSevens({3, 4})),
-                     {0, 1, 1, 8, 8},
-                     {0, 11, 11, 1, 1},
-                     62,
-                     42,
-                     1}),
+        PrimieraCase{
+            "SevenSixAceOfCoppe", {card(2, 7), card(2, 6), card(2, 1)}, {0, 11, 1, 11, 11}, {0, 1, 4, 1, 1}, 21, 78, 2},
+        PrimieraCase{"LackingSpadeStillWins", acesToSevens({1, 2, 3}), {0, 1, 1, 1, 11}, {0, 8, 8, 8, 1}, 63, 51, 1},
+        PrimieraCase{
+            "LackingSpadeLoses", {card(1, 7), card(2, 7), card(3, 7)}, {0, 1, 1, 1, 11}, {0, 2, 2, 2, 1}, 63, 75, 2},
+        PrimieraCase{
+            "TwoFullSuitsEach", allCodesBut(acesToSevens({3, 4})), {0, 1, 1, 8, 8}, {0, 11, 11, 1, 1}, 62, 42, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Primiera, EqualTotalsGiveNobodyThePrimiera) {

@@ -11,9 +11,7 @@
 namespace zerla::test {
 
 // The code of a card by suit (1 Denari, 2 Coppe, 3 Bastoni, 4 Spade) and value 1..10.
-constexpr std::int16_t card(int suit, int value) {
-    return static_cast<std::int16_t>((suit - 1) * 10 + value);
-}
+constexpr std::int16_t card(int suit, int value) { return static_cast<std::int16_t>((suit - 1) * 10 + value); }
 
 // A reproducible stream of uniform numbers in [0, 1).
 class SeededUniform {

@@ -111,8 +111,7 @@ TEST(Shuffle, EveryCodeIsAboutEquallyLikelyAtEveryPosition) {
     const int expected = shuffles / kDeckSize;
     for (int position = 1; position <= kDeckSize; ++position) {
         for (int code = 1; code <= kDeckSize; ++code) {
-            ASSERT_NEAR(seen[position][code], expected, expected * 0.3)
-                << "code " << code << " at " << position;
+            ASSERT_NEAR(seen[position][code], expected, expected * 0.3) << "code " << code << " at " << position;
         }
     }
 }

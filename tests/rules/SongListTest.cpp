@@ -15,19 +15,15 @@ struct ScanCase {
 
 class SongScan : public ::testing::TestWithParam<ScanCase> {};
 
-TEST_P(SongScan, CaptionsUpToTheFirstNameWithoutMid) {
-    EXPECT_EQ(songCaptions(GetParam().files), GetParam().songs);
-}
+TEST_P(SongScan, CaptionsUpToTheFirstNameWithoutMid) { EXPECT_EQ(songCaptions(GetParam().files), GetParam().songs); }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SongScan,
-    ::testing::Values(
-        ScanCase{"TwoSongs", {"intro.mid", "waltz.mid"}, {"intro", "waltz"}},
-        ScanCase{"OtherFileEndsTheList", {"intro.mid", "notes.txt", "waltz.mid"}, {"intro"}},
-        ScanCase{"CapitalsAreNoMid", {"intro.mid", "WALTZ.MID"}, {"intro"}},
-        ScanCase{"UpToTheFirstMid", {"tango.mid.bak", "a.mid.mid"}, {"tango", "a"}},
-        ScanCase{"FirstFileWithoutMid", {"readme", "intro.mid"}, {}},
-        ScanCase{"EmptyFolder", {}, {}}),
+    ::testing::Values(ScanCase{"TwoSongs", {"intro.mid", "waltz.mid"}, {"intro", "waltz"}},
+                      ScanCase{"OtherFileEndsTheList", {"intro.mid", "notes.txt", "waltz.mid"}, {"intro"}},
+                      ScanCase{"CapitalsAreNoMid", {"intro.mid", "WALTZ.MID"}, {"intro"}},
+                      ScanCase{"UpToTheFirstMid", {"tango.mid.bak", "a.mid.mid"}, {"tango", "a"}},
+                      ScanCase{"FirstFileWithoutMid", {"readme", "intro.mid"}, {}}, ScanCase{"EmptyFolder", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SongScan, KeepsTheFirst254Songs) {

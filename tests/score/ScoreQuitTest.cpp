@@ -40,8 +40,7 @@ TEST_F(ScoreQuitTest, QuitUnloadsTheTableWindowThenEnds) {
             std::fprintf(stderr, "still running\n");
             std::_Exit(1);
         },
-        ::testing::ExitedWithCode(0),
-        AllOf(HasSubstr("table unload\nprogram ended"), Not(HasSubstr("still"))));
+        ::testing::ExitedWithCode(0), AllOf(HasSubstr("table unload\nprogram ended"), Not(HasSubstr("still"))));
 }
 
 TEST_F(ScoreQuitTest, TheCloseBoxEndsAtOnceWithoutUnloading) {
@@ -54,8 +53,7 @@ TEST_F(ScoreQuitTest, TheCloseBoxEndsAtOnceWithoutUnloading) {
             std::fprintf(stderr, "still running\n");
             std::_Exit(1);
         },
-        ::testing::ExitedWithCode(0),
-        AllOf(HasSubstr("program ended"), Not(HasSubstr("table unload"))));
+        ::testing::ExitedWithCode(0), AllOf(HasSubstr("program ended"), Not(HasSubstr("table unload"))));
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ TEST_F(ScoreWindowTest, ThumbnailsShowEachSidesPrimieraCardsFromTheTablesFaces) 
     // yellow elsewhere.
     const QImage shot = score.surface().grab().toImage();
     const auto pixelAt = [&](float x, float y) {
-        return shot.pixelColor(int(x * score.surface().pixelsPerUnitX()),
-                               int(y * score.surface().pixelsPerUnitY()));
+        return shot.pixelColor(int(x * score.surface().pixelsPerUnitX()), int(y * score.surface().pixelsPerUnitY()));
     };
     EXPECT_EQ(pixelAt(50 + 9, 5 + 15), QColor(Qt::black));
     EXPECT_EQ(pixelAt(100 + 9, 5 + 15), QColor(0xFF, 0xFF, 0xC0));

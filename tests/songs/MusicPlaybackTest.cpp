@@ -34,9 +34,8 @@ TEST_P(Sequence, EachEndStartsTheNextSongAndTheLastStartsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     MusicFolders, Sequence,
-    ::testing::Values(
-        SequenceCase{"ThreeSongs", kThreeSongs, {"alba", "bolero", "czarda", "alba", "bolero"}},
-        SequenceCase{"OneSong", {"alba.mid"}, {"alba", "alba", "alba"}}),
+    ::testing::Values(SequenceCase{"ThreeSongs", kThreeSongs, {"alba", "bolero", "czarda", "alba", "bolero"}},
+                      SequenceCase{"OneSong", {"alba.mid"}, {"alba", "alba", "alba"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sequence, ANoticeOtherThanAnEndChangesNothing) {
@@ -95,15 +94,14 @@ TEST_P(StartUp, TheSavedChoiceIsTickedAndStarted) {
     EXPECT_EQ(t.table.CmdSong.caption(), c.plate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SavedChoices, StartUp,
-    ::testing::Values(StartCase{"None", kThreeSongs, 0, {"None"}, 0, ""},
-                      StartCase{
-                          "Sequence", kThreeSongs, 101, {"SEQUENTIAL MODE", "alba"}, 1, "alba"},
-                      StartCase{"OneSong", kThreeSongs, 3, {"czarda"}, 3, "czarda"},
-                      StartCase{"SongNoLongerThere", kThreeSongs, 4, {"None"}, 0, ""},
-                      StartCase{"SequenceWithoutSongs", {}, 101, {"None"}, 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SavedChoices, StartUp,
+                         ::testing::Values(StartCase{"None", kThreeSongs, 0, {"None"}, 0, ""},
+                                           StartCase{
+                                               "Sequence", kThreeSongs, 101, {"SEQUENTIAL MODE", "alba"}, 1, "alba"},
+                                           StartCase{"OneSong", kThreeSongs, 3, {"czarda"}, 3, "czarda"},
+                                           StartCase{"SongNoLongerThere", kThreeSongs, 4, {"None"}, 0, ""},
+                                           StartCase{"SequenceWithoutSongs", {}, 101, {"None"}, 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WithoutSongs, NoneStaysTheChoice) {
     SongTable t({});

@@ -43,10 +43,8 @@ void expectArea(const frmzerla& table, platform::Color inside, platform::Color o
                         {midX, midY}}) {
         EXPECT_EQ(s.pointColor(x, y), inside) << x << "," << y;
     }
-    for (auto [x, y] : {std::pair{a.left - 1.5f, midY},
-                        {a.right + 1.5f, midY},
-                        {midX, a.top - 1.5f},
-                        {midX, a.bottom + 1.5f}}) {
+    for (auto [x, y] :
+         {std::pair{a.left - 1.5f, midY}, {a.right + 1.5f, midY}, {midX, a.top - 1.5f}, {midX, a.bottom + 1.5f}}) {
         EXPECT_EQ(s.pointColor(x, y), outside) << x << "," << y;
     }
 }
@@ -74,12 +72,9 @@ struct FrameTable : SongTable {
 TEST(SongFrame, PaintsTheFrameAtTheLeftEdgeWithThePlateCentredInIt) {
     FrameTable t;
     frmzerla& z = t.table;
-    for (float grow :
-         {1.0f, 1.0f, 1.25f}) {  // a second call alike, then sizes stretched by a resize
-        z.quadro.move(z.quadro.left(), z.quadro.top(), z.quadro.width() * grow,
-                      z.quadro.height() * grow);
-        z.CmdSong.move(z.CmdSong.left(), z.CmdSong.top(), z.CmdSong.width() * grow,
-                       z.CmdSong.height() * grow);
+    for (float grow : {1.0f, 1.0f, 1.25f}) {  // a second call alike, then sizes stretched by a resize
+        z.quadro.move(z.quadro.left(), z.quadro.top(), z.quadro.width() * grow, z.quadro.height() * grow);
+        z.CmdSong.move(z.CmdSong.left(), z.CmdSong.top(), z.CmdSong.width() * grow, z.CmdSong.height() * grow);
         z.Quadro_Song();
         expectArea(z, kFrameColour, kAround);
         const FrameArea a = frameArea(z);

@@ -42,16 +42,15 @@ TEST_P(SongMenuScan, ListsTheSongsAfterNoneAndSequentialMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     MusicFolders, SongMenuScan,
-    ::testing::Values(
-        ScanCase{"OneSong", {"intro.mid"}, {"intro"}},
-        ScanCase{"TwoSongs", {"intro.mid", "waltz.mid"}, {"intro", "waltz"}},
-        ScanCase{"ThreeSongs", {"intro.mid", "tango.mid", "waltz.mid"}, {"intro", "tango", "waltz"}},
-        ScanCase{"TwelveSongs", numberedSongs(12, ".mid"), numberedSongs(12, "")},
-        ScanCase{"OtherFileEndsTheList", {"intro.mid", "notes.txt", "waltz.mid"}, {"intro"}},
-        ScanCase{"CapitalsAreNoMid", {"intro.mid", "waltz.MID"}, {"intro"}},
-        ScanCase{"NameUpToTheFirstMid", {"tango.mid.bak"}, {"tango"}},
-        ScanCase{"FirstFileWithoutMid", {"readme.txt", "waltz.mid"}, {}},
-        ScanCase{"EmptyFolder", {}, {}}, ScanCase{"MissingFolder", {}, {}, false}),
+    ::testing::Values(ScanCase{"OneSong", {"intro.mid"}, {"intro"}},
+                      ScanCase{"TwoSongs", {"intro.mid", "waltz.mid"}, {"intro", "waltz"}},
+                      ScanCase{"ThreeSongs", {"intro.mid", "tango.mid", "waltz.mid"}, {"intro", "tango", "waltz"}},
+                      ScanCase{"TwelveSongs", numberedSongs(12, ".mid"), numberedSongs(12, "")},
+                      ScanCase{"OtherFileEndsTheList", {"intro.mid", "notes.txt", "waltz.mid"}, {"intro"}},
+                      ScanCase{"CapitalsAreNoMid", {"intro.mid", "waltz.MID"}, {"intro"}},
+                      ScanCase{"NameUpToTheFirstMid", {"tango.mid.bak"}, {"tango"}},
+                      ScanCase{"FirstFileWithoutMid", {"readme.txt", "waltz.mid"}, {}}, ScanCase{"EmptyFolder", {}, {}},
+                      ScanCase{"MissingFolder", {}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The player picks songs by where they stand in the menu: the k-th song item must be song k, and the

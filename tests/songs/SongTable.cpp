@@ -21,13 +21,11 @@ QMenu* musicMenu(const frmzerla& table) {
 
 }  // namespace
 
-SongTable::SongTable(const std::vector<std::string>& musicFiles, const std::string& content,
-                     bool withFolder) {
+SongTable::SongTable(const std::vector<std::string>& musicFiles, const std::string& content, bool withFolder) {
     platform::Program::setFolder(folder());
     if (withFolder) {
         QDir(dir.path()).mkdir("music");
-        for (const std::string& name : musicFiles)
-            std::ofstream(folder() + "/music/" + name) << content;
+        for (const std::string& name : musicFiles) std::ofstream(folder() + "/music/" + name) << content;
     }
     table.attach(score);
     score.attach(table);

@@ -155,8 +155,8 @@ TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
     // uncovered window has been drawn again, or a generous while has passed.
     QImage shown;
     const auto at = [&](float x, float y) {
-        return shown.pixelColor(s.mapToGlobal(
-            QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
+        return shown.pixelColor(
+            s.mapToGlobal(QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
     };
     const QColor drawn[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0x70, 0)};
     const QDeadlineTimer patience(20000);

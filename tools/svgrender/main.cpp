@@ -50,15 +50,14 @@ int renderSheet(const QStringList& args) {
         pictures = pictures.mid(2);
     }
     const int rows = (pictures.size() + columns - 1) / columns;
-    QImage sheet(kGap + columns * (cellWidth + kGap), kGap + rows * (cellHeight + kGap),
-                 QImage::Format_RGB32);
+    QImage sheet(kGap + columns * (cellWidth + kGap), kGap + rows * (cellHeight + kGap), QImage::Format_RGB32);
     sheet.fill(ground);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     bool ok = true;
     for (int i = 0; i < pictures.size(); ++i) {
-        const QRectF cell(kGap + (i % columns) * (cellWidth + kGap),
-                          kGap + (i / columns) * (cellHeight + kGap), cellWidth, cellHeight);
+        const QRectF cell(kGap + (i % columns) * (cellWidth + kGap), kGap + (i / columns) * (cellHeight + kGap),
+                          cellWidth, cellHeight);
         ok = renderInto(painter, pictures[i], cell) && ok;
     }
     painter.end();
@@ -74,10 +73,9 @@ int main(int argc, char** argv) {
     const QString mode = args.takeFirst();
     const int status = mode == "png" ? renderOne(args) : mode == "sheet" ? renderSheet(args) : 2;
     if (status == 2) {
-        std::fprintf(
-            stderr,
-            "usage: svgrender png IN.svg OUT.png W H\n"
-            "       svgrender sheet OUT.png CELLW CELLH COLUMNS [--ground COLOUR] IN.svg...\n");
+        std::fprintf(stderr,
+                     "usage: svgrender png IN.svg OUT.png W H\n"
+                     "       svgrender sheet OUT.png CELLW CELLH COLUMNS [--ground COLOUR] IN.svg...\n");
     }
     return status;
 }

@@ -33,9 +33,7 @@ struct CaptureResult {
     // The candidates' total (somma); 0 unless the candidates were scanned.
     std::int16_t candidateTotal = 0;
 
-    bool takes() const {
-        return outcome == CaptureOutcome::EqualRank || outcome == CaptureOutcome::Sum;
-    }
+    bool takes() const { return outcome == CaptureOutcome::EqualRank || outcome == CaptureOutcome::Sum; }
     bool isTaken(int p) const { return (takenMask >> (p - 1)) & 1U; }
 
     // The cards of the take in grid order.

@@ -37,8 +37,7 @@ void listCandidates(const TableGrid& tavolo, int valoregiocata, CaptureResult& r
 }
 
 // The lowest pattern k whose candidates add up to the played value, or 0.
-int firstMatchingPattern(const CaptureResult& result, int valoregiocata,
-                         const SubsetPatterns& combinazioni) {
+int firstMatchingPattern(const CaptureResult& result, int valoregiocata, const SubsetPatterns& combinazioni) {
     const int n = static_cast<int>(result.listed.size());
     for (int k = 1; k <= (1 << n) - 1; ++k) {
         int sum = 0;
@@ -52,8 +51,7 @@ int firstMatchingPattern(const CaptureResult& result, int valoregiocata,
 
 }  // namespace
 
-CaptureResult searchCapture(const TableGrid& tavolo, std::int16_t cartagiocata,
-                            const SubsetPatterns& combinazioni) {
+CaptureResult searchCapture(const TableGrid& tavolo, std::int16_t cartagiocata, const SubsetPatterns& combinazioni) {
     CaptureResult result;
     if (findEqualRank(tavolo, rankDigit(cartagiocata), result)) return result;
     if (result.postiliberi == TableGrid::kCells) {

@@ -14,7 +14,6 @@ inline constexpr int kMaxSumCandidates = SubsetPatterns::kPlaces;
 // first in grid order), else the first set of candidates, in pattern order, whose values add up
 // to the played card's value. Candidates are the table cards of rank digit 1..value in grid
 // order; kings are never candidates.
-CaptureResult searchCapture(const TableGrid& tavolo, std::int16_t cartagiocata,
-                            const SubsetPatterns& combinazioni);
+CaptureResult searchCapture(const TableGrid& tavolo, std::int16_t cartagiocata, const SubsetPatterns& combinazioni);
 
 }  // namespace zerla

@@ -28,16 +28,13 @@ void scoreSide(int side, const CodeList& elencocarte, int first, int last, const
     }
     for (int suit = kDenari; suit <= kSpade; ++suit) {
         primiera.settanta[side][suit] = best[suit];
-        primiera.totalesettanta[side] =
-            static_cast<std::int16_t>(primiera.totalesettanta[side] + points[suit]);
+        primiera.totalesettanta[side] = static_cast<std::int16_t>(primiera.totalesettanta[side] + points[suit]);
     }
 }
 
 }  // namespace
 
-int primieraPosition(int digit) {
-    return static_cast<int>(kPrimieraOrder.find(static_cast<char>('0' + digit))) + 1;
-}
+int primieraPosition(int digit) { return static_cast<int>(kPrimieraOrder.find(static_cast<char>('0' + digit))) + 1; }
 
 int primieraPoints(int digit) {
     static constexpr std::array<int, 10> kPointsByDigit = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};

@@ -10,8 +10,7 @@ std::int16_t sumOfValues(std::span<const std::int16_t> codes) {
     return static_cast<std::int16_t>(sum);
 }
 
-bool acceptsTake(std::int16_t cartauguale, std::int16_t valoregiocata,
-                 std::span<const std::int16_t> marked) {
+bool acceptsTake(std::int16_t cartauguale, std::int16_t valoregiocata, std::span<const std::int16_t> marked) {
     if (cartauguale != 0 && marked.size() > 1) return false;
     return sumOfValues(marked) == valoregiocata;
 }

@@ -12,7 +12,6 @@ std::int16_t sumOfValues(std::span<const std::int16_t> codes);
 // `valoregiocata`: when the take must be by equal rank (`cartauguale` not 0) at most one card,
 // and in every case values adding up to the played value. Nothing else is weighed: any legal set
 // is accepted, whatever set the computer's search would have found first.
-bool acceptsTake(std::int16_t cartauguale, std::int16_t valoregiocata,
-                 std::span<const std::int16_t> marked);
+bool acceptsTake(std::int16_t cartauguale, std::int16_t valoregiocata, std::span<const std::int16_t> marked);
 
 }  // namespace zerla

@@ -210,7 +210,7 @@ private:
     const std::string soundFont_;
     const std::function<void(std::uint64_t)> onEnd_;
     std::atomic<int> loads_{0};
-    std::atomic<int> pending_{0};      // jobs queued or under way
+    std::atomic<int> pending_{0};        // jobs queued or under way
     std::atomic<bool> sounding_{false};  // a song plays or rings
 
     std::mutex queueLock_;

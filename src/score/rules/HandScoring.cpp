@@ -27,8 +27,7 @@ void addHandPoints(const HandRecord& hand, MatchState& match) {
 
 }  // namespace
 
-bool matchIsOver(std::uint8_t tipopartita, std::uint8_t puntigiocatore,
-                 std::uint8_t punticomputer) {
+bool matchIsOver(std::uint8_t tipopartita, std::uint8_t puntigiocatore, std::uint8_t punticomputer) {
     int target = 0;
     if (tipopartita == kMatchTo11) target = 11;
     if (tipopartita == kMatchTo21) target = 21;
@@ -46,9 +45,8 @@ std::string_view scoreHand(const HandRecord& hand, MatchState& match) {
     if (match.tipopartita == kSingleGame) return kNewGameCaption;
 
     addToByte(match.rigapunti, 10);
-    return matchIsOver(match.tipopartita, match.puntigiocatore, match.punticomputer)
-               ? kNewGameCaption
-               : kContinueCaption;
+    return matchIsOver(match.tipopartita, match.puntigiocatore, match.punticomputer) ? kNewGameCaption
+                                                                                     : kContinueCaption;
 }
 
 }  // namespace zerla

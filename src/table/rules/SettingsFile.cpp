@@ -62,8 +62,8 @@ void readCardSize(std::optional<std::string_view> token, Settings& settings) {
     if (!percent || *percent <= 0) return;
     // Single precision holds the factor; a value beyond its range keeps the nearest size above 0 it can hold.
     const float scale = static_cast<float>(*percent / 100);
-    settings.scalacarte = std::clamp(scale, std::numeric_limits<float>::denorm_min(),
-                                     std::numeric_limits<float>::max());
+    settings.scalacarte =
+        std::clamp(scale, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max());
     settings.cardPercentText = std::string(*token);
 }
 
@@ -72,8 +72,8 @@ void readCardSize(std::optional<std::string_view> token, Settings& settings) {
 std::string formatSettingNumber(float number) {
     if (number == 0) number = 0;  // no "-0"
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number,
-                                      std::chars_format::general, kSignificantDigits);
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, kSignificantDigits);
     const std::string_view text(digits, result.ptr);
     if (text.starts_with('-')) return std::string(text) + " ";
     return " " + std::string(text) + " ";
@@ -86,8 +86,7 @@ std::string settingsFileText(std::uint8_t velocita, std::int16_t musicChoice, st
 }
 
 Settings readSettings(std::optional<std::string_view> fileText, int songCount) {
-    const std::vector<std::string_view> found =
-        fileText ? tokens(*fileText) : std::vector<std::string_view>{};
+    const std::vector<std::string_view> found = fileText ? tokens(*fileText) : std::vector<std::string_view>{};
     Settings settings;
     settings.playRate = playRateFrom(field(found, 0));
     settings.canzone = musicFrom(field(found, 1), songCount);
