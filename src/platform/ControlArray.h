@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/Form.h"
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -25,12 +25,14 @@ public:
 
     bool exists(int16_t index) const { return elements_.count(index) != 0; }
 
+    // An element that does not exist is a fault of the game. An exception can't leave a Qt event handler, so
+    // debug builds stop here and others get a spare element: hidden, outside the form's collection, never shown.
     T& operator()(int16_t index) const {
         auto it = elements_.find(index);
-        if (it == elements_.end()) {
-            throw std::out_of_range("control array element " + std::to_string(index) + " does not exist");
-        }
-        return *it->second;
+        if (it != elements_.end()) return *it->second;
+        qCCritical(zerlaLog) << "control array element" << index << "does not exist";
+        Q_ASSERT_X(false, "ControlArray", "an element that does not exist");
+        return spare(index);
     }
 
     // Loading an element that exists fails and changes nothing.
@@ -53,6 +55,18 @@ public:
     int16_t upperBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
 private:
+    T& spare(int16_t index) const {
+        if constexpr (requires(const T& t) { t.copyAs(index); }) {
+            if (!spare_ && !elements_.empty()) {
+                spare_ = elements_.begin()->second->copyAs(index);
+                spare_->form()->removeControl(spare_.get());
+            }
+            if (spare_) return *spare_;
+        }
+        // Only arrays of design elements, which are never unloaded, have no copies: nothing can stand in.
+        qFatal("control array element %d does not exist", index);
+    }
+
     const Control* lastInCollection() const {
         const auto& all = elements_.begin()->second->form()->controls();
         const Control* last = nullptr;
@@ -65,6 +79,7 @@ private:
     }
 
     std::map<int16_t, std::unique_ptr<T>> elements_;
+    mutable std::unique_ptr<T> spare_;
 };
 
 }  // namespace platform

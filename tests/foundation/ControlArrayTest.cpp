@@ -37,7 +37,15 @@ TEST(ControlArray, LoadedElementsCopyTheLowestStartHiddenAndStandAfterTheirArray
     EXPECT_TRUE(cells.unload(3));
     EXPECT_FALSE(cells.exists(3));
     EXPECT_EQ(form.controls().size(), 2u);
-    EXPECT_THROW(cells(3), std::out_of_range);
+    // Asked for anyway (a fault), it stops a debug build; any other build goes on with a hidden spare that no
+    // resize, drawing or click of the form reaches.
+    EXPECT_DEBUG_DEATH(cells(3), "does not exist");
+#ifdef NDEBUG
+    platform::Label& spare = cells(3);
+    EXPECT_FALSE(spare.visible());
+    EXPECT_EQ(form.controls().size(), 2u);
+    EXPECT_EQ(&cells(4), &spare);
+#endif
 }
 
 TEST(ControlArray, MenuItemsLoadedAtRunTimeShowInTheirMenuAfterTheirArray) {

@@ -140,10 +140,12 @@ TEST_F(Panels, EveryLineFitsItsPanelInTheNarrowestWindow) {
         ASSERT_NE(edit, nullptr);
         const double room = edit->viewport()->width() - 2 * edit->document()->documentMargin();
         const QFontMetricsF metrics(edit->font());
-        for (const QString& line : edit->toPlainText().split('\n'))
+        for (const QString& line : edit->toPlainText().split('\n')) {
             EXPECT_LE(metrics.horizontalAdvance(line), room) << panel->name() << ": " << line.toStdString();
-        if (edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        }
+        if (edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
             EXPECT_LE(edit->document()->size().height(), edit->viewport()->height()) << panel->name();
+        }
         panel->setVisible(false);
     }
     t.hide();
