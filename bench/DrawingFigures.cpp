@@ -132,10 +132,13 @@ int drawing() {
 // Three whole hands of a match to 11 points, played by a scripted player at the fastest rate, music off. The first
 // hand carries the start and the new match's wipes; the others are hands as a match goes on.
 int hands() {
-    GameRoom room;
+    // The card sound beside the benchmark, read before the game's own folder takes the program's place: every
+    // card played sounds, as it does for the player.
     QFile sound(QString::fromStdString(platform::Program::folder()) + "/carta.wav");
     if (!sound.open(QIODevice::ReadOnly)) std::fprintf(stderr, "no card sound beside the benchmark\n");
-    room.write("carta.wav", sound.readAll());
+    const QByteArray cardSound = sound.readAll();
+    GameRoom room;
+    room.write("carta.wav", cardSound);
     room.write("Config.vrl", " 3 \n 0 \n 60 \n");
     ScriptedPlayer player(room);
     player.choices = {1};

@@ -5,6 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 display=:${ZERLA_BENCH_DISPLAY:-71}
+# Where there is no sound device SDL opens none by itself: its dummy driver stands in, so the card sound plays.
+if [ -z "${SDL_AUDIODRIVER:-}" ] && [ ! -e /dev/snd ] && [ -z "${PULSE_SERVER:-}" ]; then export SDL_AUDIODRIVER=dummy; fi
 
 for size in 1920x1080 3840x2160; do
     echo "== $size"

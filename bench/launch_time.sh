@@ -23,4 +23,7 @@ for _ in $(seq 7); do
     sleep 0.5
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 4p)
-echo "launch to first window drawn: ${median} ms, median of 7 (${times[*]}) (goal under 150 ms with music)"
+# Line 2 of the settings is the music choice: 0 is "None".
+music=$(sed -n 2p "$(dirname "$program")/Config.vrl" 2>/dev/null | tr -d ' \r')
+if [ "${music:-0}" = "0" ]; then goal="goal under 120 ms, music off"; else goal="goal under 150 ms, music on"; fi
+echo "launch to first window drawn: ${median} ms, median of 7 (${times[*]}) (${goal})"
