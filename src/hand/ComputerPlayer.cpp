@@ -65,7 +65,7 @@ void frmzerla::gioco2() {
     }
 
     MMCw.command("Play");
-    MMCw.setFrom(0);
+    MMCw.setFrom(0);  // changes nothing: the card sound always starts at its beginning
     platform::PictureBox& dorsoGiocato = dorso(posto);
     cancellacarta(dorsoGiocato.left(), dorsoGiocato.top());
     disegnacarta(carta(cartagiocata), places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta),

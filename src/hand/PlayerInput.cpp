@@ -52,7 +52,7 @@ void frmzerla::giocacarta(float X, float Y) {
     cartagiocata = cartamano(posto);
     valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
     MMCw.command("Play");
-    MMCw.setFrom(0);
+    MMCw.setFrom(0);  // changes nothing: the card sound always starts at its beginning
     platform::PictureBox& giocata = carta(cartagiocata);
     cartaX = giocata.left();
     cartaY = giocata.top();

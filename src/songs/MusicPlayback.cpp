@@ -50,6 +50,7 @@ void frmzerla::MMC1_Done(int16_t NotifyCode) {
     if (canzone >= 1 && canzone <= n) CmdSong.setCaption(canzoni(canzone).caption());
 }
 
+// The device always plays a song from its start, so the position set here changes nothing.
 void frmzerla::MMC1_StopCompleted(int32_t) { MMC1.setFrom(0); }
 
 void frmzerla::avviamusica() {
@@ -72,6 +73,6 @@ void frmzerla::suonacanzone(int16_t k) {
     MMC1.command("close");
     MMC1.setFileName(filecanzone(k));
     MMC1.command("Open");
-    MMC1.setWait(false);
+    MMC1.setWait(false);  // changes nothing: no command of the device blocks
     MMC1.command("Play");
 }

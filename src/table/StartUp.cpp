@@ -19,6 +19,7 @@ void frmzerla::Form_Load() {
     velocita *= pacing::kPassiRitmo;
     avviamusica();
 
+    // Neither option changes anything: no command blocks, and nothing reads a position back.
     MMCw.setWait(true);
     MMCw.setTimeFormat(0);
     MMCw.command("Close");
