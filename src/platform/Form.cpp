@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 
 #include "platform/Color.h"
 #include "platform/Control.h"
@@ -97,9 +98,13 @@ void Form::finishUnload() {
 void Form::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void Form::setIcon(const std::vector<std::string>& pictureFiles) {
-    QIcon icon;
-    for (const auto& f : pictureFiles) icon.addFile(QString::fromStdString(f));
-    setWindowIcon(icon);
+    // The windows share one icon: its pictures are read once, at the first window's start. Kept for the whole
+    // run: pictures must not outlive the application, which ends before static objects do.
+    static auto* const read = new std::map<std::vector<std::string>, QIcon>;
+    auto [it, isNew] = read->try_emplace(pictureFiles);
+    if (isNew)
+        for (const auto& f : pictureFiles) it->second.addFile(QString::fromStdString(f));
+    setWindowIcon(it->second);
 }
 
 float Form::outerWidth() const { return static_cast<float>(frameGeometry().width()) * kTwipsPerPixel; }

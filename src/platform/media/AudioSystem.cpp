@@ -43,14 +43,17 @@ bool AudioSystem::ready() {
     return opened;
 }
 
+bool AudioSystem::start() {
+    static const bool started = [] {
+        // Left to itself SDL takes over SIGINT and SIGTERM, and the program would not end on them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }();
+    return started;
+}
+
 bool AudioSystem::open() {
-    // Left to itself SDL takes over SIGINT and SIGTERM, and the program would not end on them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) return false;
-    if (!openDevice()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    if (!start() || !openDevice()) return false;
     MusicStream::attach(kSampleRate);
     settle();
     return true;

@@ -4,10 +4,14 @@ namespace platform {
 
 // The program's one connection to the sound device. It is opened at first use; when no device can be opened the
 // game plays on muted: every media command is then accepted and silent. Silence costs nothing: once no song and
-// no card sound has sounded for a moment the device is closed, and the next sound opens it again. All calls come
-// from the user-interface thread.
+// no card sound has sounded for a moment the device is closed, and the next sound opens it again. All calls but
+// start() come from the user-interface thread.
 class AudioSystem {
 public:
+    // Starts the sound system, once, from any thread: with a desktop's sound server this is its slowest part, so
+    // the game does it off the window's thread. True when there is one.
+    static bool start();
+
     // Opens the device on the first call; true when sound can be made.
     static bool ready();
 

@@ -5,14 +5,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/media/MediaPlayer.h"
 
 namespace platform {
 
+struct SoundEntry;
+
 // A media device as the table window drives it: a file name, three options and text commands.
 // It lives on the user-interface thread. No setting and no command ever fails, throws or blocks
-// the caller; what cannot be carried out stays silent and reports nothing.
+// the caller; what cannot be carried out stays silent and reports nothing. Commands given while
+// the sound library is still loading are carried out in their order once it is there.
 class MediaDevice : public QObject {
     Q_OBJECT
 
@@ -50,8 +54,15 @@ public:
     std::function<void()> onStopCompleted;
 
 private:
+    void carryOut(std::function<void(MediaPlayer&)> action);
+    void start(const SoundEntry* sound);
+
+    Kind kind_;
     std::string fileName_;
+    // Made once the sound library is there; none while it loads, or for good when it cannot be loaded.
     std::unique_ptr<MediaPlayer> player_;
+    enum class Library { NotAsked, Asked, Missing } library_ = Library::NotAsked;
+    std::vector<std::function<void(MediaPlayer&)>> pending_;
 };
 
 }  // namespace platform
