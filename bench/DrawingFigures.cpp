@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
@@ -129,17 +130,27 @@ int drawing() {
     return 0;
 }
 
-// Three whole hands of a match to 11 points, played by a scripted player at the fastest rate, music off. The first
-// hand carries the start and the new match's wipes; the others are hands as a match goes on.
-int hands() {
-    // The card sound beside the benchmark, read before the game's own folder takes the program's place: every
-    // card played sounds, as it does for the player.
-    QFile sound(QString::fromStdString(platform::Program::folder()) + "/carta.wav");
+// Three whole hands of a match to 11 points, played by a scripted player at the fastest rate, with the shipped songs
+// in turn or music off. The first hand carries the start and the new match's wipes; the others are hands as a match
+// goes on.
+int hands(bool music) {
+    // The card sound and the songs beside the benchmark, read before the game's own folder takes the program's
+    // place: every card played sounds, as it does for the player.
+    const QDir shipped(QString::fromStdString(platform::Program::folder()));
+    QFile sound(shipped.filePath("carta.wav"));
     if (!sound.open(QIODevice::ReadOnly)) std::fprintf(stderr, "no card sound beside the benchmark\n");
-    const QByteArray cardSound = sound.readAll();
     GameRoom room;
-    room.write("carta.wav", cardSound);
-    room.write("Config.vrl", " 3 \n 0 \n 60 \n");
+    room.write("carta.wav", sound.readAll());
+    if (music) {
+        const QDir songs(shipped.filePath("music"));
+        if (songs.isEmpty()) std::fprintf(stderr, "no songs beside the benchmark\n");
+        QDir().mkpath(room.path("music"));
+        for (const QString& name : songs.entryList(QDir::Files)) {
+            QFile song(songs.filePath(name));
+            if (song.open(QIODevice::ReadOnly)) room.write("music/" + name, song.readAll());
+        }
+    }
+    room.write("Config.vrl", music ? " 3 \n 101 \n 60 \n" : " 3 \n 0 \n 60 \n");
     ScriptedPlayer player(room);
     player.choices = {1};
     PaintedPixels table(room.table.surface());
@@ -171,7 +182,13 @@ int hands() {
         return EXIT_FAILURE;
     }
     std::printf("table surface %dx%d\n", room.table.surface().width(), room.table.surface().height());
-    std::printf("peak memory after three hands, music off: %ld MB (goal under 120 MB)\n", peakMegabytes());
+    if (music) {
+        std::printf("peak memory after three hands, music on: %ld MB (goal under 100 MB at 1920x1080)\n",
+                    peakMegabytes());
+    } else {
+        std::printf("peak memory after three hands, music off: %ld MB (goal under 120 MB at 3840x2160)\n",
+                    peakMegabytes());
+    }
     return 0;
 }
 
@@ -228,5 +245,6 @@ int drawingFigures(int argc, char* argv[]) {
     if (what != "drawing" && what != "hands" && !(what == "launch" && argc > 2)) return -1;
     QApplication app(argc, argv);
     if (what == "launch") return launch(argv[2]);
-    return what == "drawing" ? drawing() : hands();
+    if (what == "hands") return hands(argc > 2 && std::string(argv[2]) == "music");
+    return drawing();
 }

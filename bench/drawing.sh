@@ -19,6 +19,7 @@ for size in 1920x1080 3840x2160; do
     export DISPLAY=$display QT_QPA_PLATFORM=xcb
     "$build/zerla_bench" drawing
     "$build/zerla_bench" hands
+    "$build/zerla_bench" hands music
     for run in 1 2 3 4 5; do "$build/zerla_bench" launch "$(date +%s%N)"; done
     kill "$wm" "$xvfb"
     wait "$wm" "$xvfb" 2>/dev/null || true
