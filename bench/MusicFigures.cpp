@@ -128,9 +128,16 @@ void musicFigures() {
     wait(2000);
     memory("with a song, after start-up");
     music.command("close");
-    // The device closes a moment after the last sound; the silence is measured from then.
+    // The device closes a moment after the last sound; the silence is measured from then. The close is timed on
+    // the window's thread, where the game may be answering a click.
+    for (int waited = 0; waited < 5000 && !platform::MusicEngine::quiet(); waited += 100) wait(100);
+    QElapsedTimer closing;
+    closing.start();
+    platform::AudioSystem::closeIfSilent();
+    const double closingMs = closing.nsecsElapsed() / 1e6;
     for (int waited = 0; waited < 5000 && platform::AudioSystem::isOpen(); waited += 100) wait(100);
-    std::printf("audio device closed in silence: %s\n", platform::AudioSystem::isOpen() ? "no" : "yes");
+    std::printf("audio device closed in silence: %s, in %.2f ms on the window's thread (goal under 5 ms)\n",
+                platform::AudioSystem::isOpen() ? "no" : "yes", closingMs);
     tenSeconds("silence (no song, no card sound)", "0%", "0");
     memory("with no song");
     for (int i = 0; i < 8; ++i) {

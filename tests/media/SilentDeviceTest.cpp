@@ -1,5 +1,6 @@
 // The sound device closes while nothing sounds, so that silence wakes no thread, and opens again for the next
 // sound. SDL's dummy driver stands in for a sound card: it keeps time as one would.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,8 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "MediaTestApp.h"
 #include "platform/media/AudioSystem.h"
@@ -61,7 +64,7 @@ TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
     card.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
     ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10)) << "the device stayed open in silence";
-    EXPECT_FALSE(audioThreadRuns());
+    EXPECT_TRUE(runEventsUntil([] { return !audioThreadRuns(); }, 5));
 
     card.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
@@ -85,6 +88,35 @@ TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
     ASSERT_TRUE(runEventsUntil([&] { return ends == 1; }, 20)) << "the song's end never came";
     EXPECT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
     EXPECT_EQ(ends, 1);
+}
+
+std::atomic<std::thread::id> closedOn;
+
+void recordingClose() {
+    closedOn = std::this_thread::get_id();
+    Mix_CloseAudio();
+}
+
+// Closing waits for the audio thread's last buffer, a freeze the window's thread must not wait out; a sound asked
+// for meanwhile waits for the close instead, then plays.
+TEST(SilentDevice, ClosesOffTheWindowsThreadAndASoundMeanwhileStillPlays) {
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("card.wav"), sound_files::levelWave(0.2, 8000));
+    ASSERT_TRUE(AudioSystem::ready());
+    AudioSystem::setDeviceCloser(&recordingClose);
+    MediaDevice card(MediaDevice::Kind::WaveAudio);
+    card.setFileName(folder.filePath("card.wav").toStdString());
+    card.command("Open");
+
+    card.command("Play");
+    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10)) << "the device stayed open in silence";
+    card.command("Play");
+    EXPECT_TRUE(AudioSystem::isOpen());
+    EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
+    EXPECT_NE(closedOn.load(), std::this_thread::get_id());
+    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+    AudioSystem::finishClosing();
+    AudioSystem::setDeviceCloser(&Mix_CloseAudio);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <cstring>
+#include <thread>
 
 #include "platform/media/MusicEngine.h"
 #include "platform/media/MusicStream.h"
@@ -21,6 +22,17 @@ constexpr int kBufferFrames = 2048;
 constexpr int kSilenceMs = 2000;
 
 bool deviceOpen = false;
+void (*closeDevice)() = &Mix_CloseAudio;
+
+// Closing the device waits for the audio thread to finish its buffer and end, a freeze of a tenth of a second the
+// window's thread must not wait out: it is done on a thread of its own. The program's end waits for it.
+struct Closing {
+    std::thread thread;
+    ~Closing() { finish(); }
+    void finish() {
+        if (thread.joinable()) thread.join();
+    }
+} closing;
 
 QTimer& settleTimer() {
     static QTimer* const timer = [] {
@@ -60,6 +72,7 @@ bool AudioSystem::open() {
 }
 
 bool AudioSystem::openDevice() {
+    finishClosing();
     // The synthesizer writes 16-bit stereo at the rate it was made for: nothing may differ from what is asked.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) return false;
     Mix_HookMusic(&MusicEngine::mix, nullptr);
@@ -83,9 +96,14 @@ void AudioSystem::closeIfSilent() {
         settleTimer().start();
         return;
     }
-    Mix_CloseAudio();
     deviceOpen = false;
+    finishClosing();
+    closing.thread = std::thread(closeDevice);
 }
+
+void AudioSystem::finishClosing() { closing.finish(); }
+
+void AudioSystem::setDeviceCloser(void (*closer)()) { closeDevice = closer; }
 
 bool AudioSystem::isOpen() { return deviceOpen; }
 

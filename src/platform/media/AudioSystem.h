@@ -22,8 +22,14 @@ public:
     static void settle();
 
     // Closes the device if nothing sounds and nothing is about to, or else looks again in a moment. Settling's
-    // own check.
+    // own check. The closing itself runs on a thread of its own.
     static void closeIfSilent();
+
+    // Waits for a device being closed to be closed. Before any call into the mixer that may come while it is.
+    static void finishClosing();
+
+    // How the device is closed (SDL_mixer's own close); tests replace it to see where it runs.
+    static void setDeviceCloser(void (*closer)());
 
     // Whether the device is open now.
     static bool isOpen();

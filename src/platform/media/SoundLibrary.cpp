@@ -75,7 +75,8 @@ void SoundLibrary::load() {
     qAddPostRoutine(joinLoader);
     loader = std::thread([app] {
         const SoundEntry* result = loadFromProgramFolder();
-        QMetaObject::invokeMethod(app, [result] { loaded(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [result] { loaded(result); }, Qt::QueuedConnection);
     });
 }
 

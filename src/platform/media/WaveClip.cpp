@@ -74,6 +74,7 @@ void WaveClip::play() {
 void WaveClip::close() {
     if (chunk_ == nullptr) return;
     haltOwnChannel();
+    AudioSystem::finishClosing();
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
 }
