@@ -54,6 +54,8 @@ void Form::showModeless() {
         if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
             setGeometry(screen->availableGeometry());
         }
+        // A window hidden while covered starts again from a picture of its own.
+        takeBackBackingStore();
         showMaximized();
         CoverWatch::watch(*this, [this](bool covered) { covered ? giveUpBackingStore() : takeBackBackingStore(); });
         if (!resizedOnce_) raiseResize(true);
