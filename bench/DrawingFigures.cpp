@@ -189,6 +189,14 @@ int hands(bool music) {
         std::printf("peak memory after three hands, music off: %ld MB (goal under 120 MB at 3840x2160)\n",
                     peakMegabytes());
     }
+    const auto held = [](const platform::Surface& s) {
+        const double whole = 4.0 * s.width() * s.height() * s.devicePixelRatioF() * s.devicePixelRatioF();
+        return std::pair{s.pixelBytes() / 1e6, whole / 1e6};
+    };
+    const auto [tableHeld, tableWhole] = held(room.table.surface());
+    const auto [scoreHeld, scoreWhole] = held(room.score.surface());
+    std::printf("pixels the surfaces hold at the end: table %.1f MB of %.1f MB, score %.1f MB of %.1f MB\n", tableHeld,
+                tableWhole, scoreHeld, scoreWhole);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/CoverWatch.h"
 
 namespace platform {
 
@@ -29,6 +31,7 @@ Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips)
 }
 
 Form::~Form() {
+    CoverWatch::forget(*this);
     // The surface is taken down after the form's own part; a resize on the way must not call into it.
     surface_->onCleared = nullptr;
     // Controls may outlive the collection's order during teardown; they must not unregister into a dead form.
@@ -52,7 +55,10 @@ void Form::showModeless() {
         if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
             setGeometry(screen->availableGeometry());
         }
+        // A window hidden while covered starts again from a picture of its own.
+        takeBackBackingStore();
         showMaximized();
+        CoverWatch::watch(*this, [this](bool covered) { covered ? giveUpBackingStore() : takeBackBackingStore(); });
         if (!resizedOnce_) raiseResize(true);
     } else {
         toFront();
@@ -73,6 +79,25 @@ void Form::runActivation() {
         activationPending_ = false;
         QTimer::singleShot(0, this, [this] { runActivation(); });
     }
+}
+
+// A window wholly covered by others shows nothing, yet Qt keeps a picture of all of it: a full screen's worth of
+// memory. It is given up, and the window paints nothing (a repaint would make it again, as the focus leaving it
+// does), until part of it shows again; then it paints all of itself from its surface and controls. Drawing on its
+// surface meanwhile is kept there.
+void Form::giveUpBackingStore() {
+    QBackingStore* store = backingStore();
+    if (backingStoreGivenUp_ || !store) return;
+    setUpdatesEnabled(false);
+    store->resize(QSize(1, 1));
+    backingStoreGivenUp_ = true;
+}
+
+void Form::takeBackBackingStore() {
+    if (!backingStoreGivenUp_) return;
+    backingStoreGivenUp_ = false;
+    // Also marks the whole window for painting: Qt makes its picture again at the window's size.
+    setUpdatesEnabled(true);
 }
 
 void Form::toFront() {

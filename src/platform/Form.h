@@ -90,6 +90,8 @@ private:
     void raiseResize(bool force = false);
     void repaintIfCleared();
     void finishUnload();
+    void giveUpBackingStore();
+    void takeBackBackingStore();
 
     Surface* surface_;
     std::vector<Control*> controls_;
@@ -100,6 +102,7 @@ private:
     bool lastMinimised_ = false;
     bool resizedOnce_ = false;
     bool repaintPending_ = false;
+    bool backingStoreGivenUp_ = false;
 };
 
 }  // namespace platform

@@ -48,7 +48,7 @@ QRect Surface::deviceBox(float x1, float y1, float x2, float y2) const {
 }
 
 void Surface::clear() {
-    fillDevice(image_.rect(), backColor_);
+    fillDevice(pixels_.rect(), backColor_);
     currentX = 0;
     currentY = 0;
 }
@@ -61,46 +61,32 @@ void Surface::setBackColor(Color c) {
 void Surface::drawLine(float x1, float y1, float x2, float y2, Color c) {
     const QRect r = deviceBox(x1, y1, x2, y2);
     if (r.width() == 1 || r.height() == 1) {
-        // Straight lines are the wipe's sweep: hundreds at a time, so they skip the painter.
         fillDevice(r, c);
         return;
     }
-    QPainter p(&image_);
-    p.setPen(QPen(toQColor(c), 0));
-    p.drawLine(QPointF(std::floor(deviceX(x1)) + 0.5, std::floor(deviceY(y1)) + 0.5),
-               QPointF(std::floor(deviceX(x2)) + 0.5, std::floor(deviceY(y2)) + 0.5));
-    touched(r);
+    // Any other line, one pixel per step along its longer side, from one end point to the other.
+    const QPoint from(static_cast<int>(std::floor(deviceX(x1))), static_cast<int>(std::floor(deviceY(y1))));
+    const QPoint to(static_cast<int>(std::floor(deviceX(x2))), static_cast<int>(std::floor(deviceY(y2))));
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    for (int i = 0; i <= steps; ++i) {
+        const double f = static_cast<double>(i) / steps;
+        fillDevice(QRect(static_cast<int>(std::lround(from.x() + f * (to.x() - from.x()))),
+                         static_cast<int>(std::lround(from.y() + f * (to.y() - from.y()))), 1, 1),
+                   c);
+    }
 }
 
 void Surface::fillDevice(const QRect& r, Color c) {
-    const QRect clipped = r.intersected(image_.rect());
-    if (clipped.isEmpty()) return;
-    const QRgb rgb = toQColor(c).rgb();
-    const auto differs = [rgb](QRgb p) { return p != rgb; };
-    const auto same = [rgb](QRgb p) { return p == rgb; };
-    // Only the runs whose colour changes go to the screen: a new hand's clear repaints where the last hand's cards
-    // lay, not the whole green table. The runs of neighbouring rows join into a few boxes.
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        QRgb* const end = line + clipped.right() + 1;
-        for (QRgb* run = std::find_if(line + clipped.left(), end, differs); run != end;) {
-            QRgb* const runEnd = std::find_if(run, end, same);
-            std::fill(run, runEnd, rgb);
-            touched(QRect(static_cast<int>(run - line), y, static_cast<int>(runEnd - run), 1));
-            run = std::find_if(runEnd, end, differs);
-        }
-    }
+    // Only the pieces whose colour changes go to the screen; those of neighbouring rows join into a few boxes.
+    pixels_.fill(r, toQColor(c).rgb(), [this](const QRect& changed) { touched(changed); });
 }
 
 void Surface::drawBox(float x1, float y1, float x2, float y2, Color c) {
     const QRect r = deviceBox(x1, y1, x2, y2);
-    QPainter p(&image_);
-    const QColor q = toQColor(c);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), q);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), q);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), q);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), q);
-    touched(r);
+    fillDevice(QRect(r.left(), r.top(), r.width(), 1), c);
+    fillDevice(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    fillDevice(QRect(r.left(), r.top(), 1, r.height()), c);
+    fillDevice(QRect(r.right(), r.top(), 1, r.height()), c);
 }
 
 void Surface::fillBox(float x1, float y1, float x2, float y2, Color c) { fillDevice(deviceBox(x1, y1, x2, y2), c); }
@@ -110,9 +96,9 @@ void Surface::paintPicture(const Picture& picture, float x, float y, float w, fl
     const int t = static_cast<int>(std::lround(deviceY(y)));
     const QImage rendered = picture.renderedAt(pictureSize(w, h));
     if (rendered.isNull()) return;
-    QPainter p(&image_);
-    p.drawImage(QPoint(l, t), rendered);
-    touched(QRect(l, t, rendered.width(), rendered.height()));
+    const QRect box(l, t, rendered.width(), rendered.height());
+    pixels_.paint(box, [&](QPainter& p) { p.drawImage(box.topLeft(), rendered); });
+    touched(box);
 }
 
 QSize Surface::pictureSize(float w, float h) const {
@@ -122,19 +108,28 @@ QSize Surface::pictureSize(float w, float h) const {
 Color Surface::pointColor(float x, float y) const {
     const int px = static_cast<int>(std::floor(deviceX(x)));
     const int py = static_cast<int>(std::floor(deviceY(y)));
-    if (!image_.valid(px, py)) return -1;
-    return fromQColor(QColor(image_.pixel(px, py)));
+    if (!pixels_.valid(px, py)) return -1;
+    return fromQColor(QColor(pixels_.pixel(px, py)));
 }
 
 void Surface::printLine(const std::string& text) {
-    QPainter p(&image_);
-    p.setFont(font());
-    p.setPen(toQColor(foreColor_));
-    const QFontMetricsF m(font(), &image_);
+    // Measured at the dots per metre the text is painted with, so that it lands as it will look.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(dotsPerMeterX_);
+    probe.setDotsPerMeterY(dotsPerMeterY_);
+    const QFontMetricsF m(font(), &probe);
     const QString line = QString::fromStdString(text);
     const QPointF at(deviceX(currentX), deviceY(currentY));
-    p.drawText(QPointF(at.x(), at.y() + m.ascent()), line);
-    touched(QRectF(at, QSizeF(m.horizontalAdvance(line), m.height())).toAlignedRect());
+    const QPointF baseline(at.x(), at.y() + m.ascent());
+    const QRect box = QRectF(at, QSizeF(m.horizontalAdvance(line), m.height())).toAlignedRect();
+    // Glyphs may reach past their advance: the tiles under all of their ink are painted.
+    const QRect ink = m.boundingRect(line).translated(baseline).toAlignedRect().adjusted(-2, -2, 2, 2);
+    pixels_.paint(box.united(ink), [&](QPainter& p) {
+        p.setFont(font());
+        p.setPen(toQColor(foreColor_));
+        p.drawText(baseline, line);
+    });
+    touched(box);
     currentX = 0;
     currentY += static_cast<float>(m.height() / (pxPerUnitY_ * dpr_));
 }
@@ -179,8 +174,7 @@ void Surface::paintEvent(QPaintEvent* e) {
     // The image holds device pixels; drawn over the widget's logical size it lands on them one to one.
     for (const QRect& r : e->region()) {
         const QRectF target = QRectF(r).intersected(QRectF(0, 0, width(), height()));
-        const QRectF source(target.topLeft() * dpr_, target.size() * dpr_);
-        p.drawImage(target, image_, source);
+        pixels_.drawTo(p, QRectF(target.topLeft() * dpr_, target.size() * dpr_).toAlignedRect(), dpr_);
     }
 }
 
@@ -189,14 +183,12 @@ void Surface::resizeEvent(QResizeEvent*) { resizeImage(); }
 void Surface::resizeImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize size = (QSizeF(std::max(width(), 1), std::max(height(), 1)) * dpr).toSize();
-    if (image_.size() == size && dpr_ == dpr) return;
-    QImage next(size, QImage::Format_RGB32);
-    // Text printed on the image comes out at the size the screen shows it.
-    next.setDotsPerMeterX(static_cast<int>(logicalDpiX() * dpr / 0.0254));
-    next.setDotsPerMeterY(static_cast<int>(logicalDpiY() * dpr / 0.0254));
-    next.fill(toQColor(backColor_));
-    const bool hadPicture = !image_.isNull();
-    image_ = next;
+    if (pixels_.size() == size && dpr_ == dpr) return;
+    const bool hadPicture = !pixels_.size().isEmpty();
+    // Text printed on the surface comes out at the size the screen shows it.
+    dotsPerMeterX_ = static_cast<int>(logicalDpiX() * dpr / 0.0254);
+    dotsPerMeterY_ = static_cast<int>(logicalDpiY() * dpr / 0.0254);
+    pixels_.reset(size, toQColor(backColor_).rgb(), dotsPerMeterX_, dotsPerMeterY_);
     dpr_ = dpr;
     if (hadPicture && onCleared) onCleared();
 }

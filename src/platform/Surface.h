@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/TiledImage.h"
 
 namespace platform {
 
 class Picture;
 
-// A form's drawing surface. It keeps what is drawn in a backing image at the window's device pixels: nothing
-// repaints it but the program. Drawing happens in the form's current units: pixels until a scale is set, then
-// ScaleWidth x ScaleHeight logical units over the client area (the game's 800 x 600 frame).
+// A form's drawing surface. It keeps what is drawn at the window's device pixels, in tiles that hold pixels only
+// where something other than one flat colour lies: nothing repaints it but the program. Drawing happens in the form's
+// current units: pixels until a scale is set, then ScaleWidth x ScaleHeight logical units over the client area (the
+// game's 800 x 600 frame).
 //
 // A picture kept at one size cannot be stretched to another without blurring its edges and landing new drawings
 // beside the old ones, so a resize clears the surface to its background colour and tells its owner, who draws
@@ -52,7 +54,10 @@ public:
     // Prints one line at CurrentX, CurrentY in the fore colour; the print position moves to the next line.
     void printLine(const std::string& text);
 
-    const QImage& image() const { return image_; }
+    // The whole surface as one picture, made on demand for looking at: the surface itself keeps no such copy.
+    QImage image() const { return pixels_.toImage(); }
+    // The bytes of pixels the surface holds, against a full picture's width x height x 4.
+    qsizetype pixelBytes() const { return pixels_.pixelBytes(); }
 
     // Mouse-down on the bare surface: button (1 left, 2 right, 4 middle), shift (1 Shift, 2 Ctrl, 4 Alt), logical x, y.
     std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseDown;
@@ -72,8 +77,10 @@ private:
     void touched(const QRect& deviceRect);
     void fillDevice(const QRect& deviceRect, Color c);
 
-    QImage image_;
+    TiledImage pixels_;
     qreal dpr_ = 1.0;
+    int dotsPerMeterX_ = 0;
+    int dotsPerMeterY_ = 0;
     // What changed since the last paint, in widget pixels: a few boxes, each around drawings near one another.
     std::vector<QRect> dirty_;
     float pxPerUnitX_ = 1.0f;

@@ -134,4 +134,24 @@ TEST(Surface, DrawingsFarApartAndTheirClearRepaintOnlyAroundThem) {
     EXPECT_EQ(t.s.pointColor(705, 505), 0x7000);
 }
 
+// The surface keeps pixels only where something other than a flat colour lies: a window that shows only its
+// background, as the score window does, holds none, and a small drawing holds a few tiles, given up when erased.
+TEST(Surface, KeepsPixelsOnlyAroundWhatIsDrawn) {
+    Table t;
+    t.s.setBackColor(0x8080);
+    const qsizetype whole = qsizetype(t.s.width()) * t.s.height() * 4;
+    EXPECT_EQ(t.s.pixelBytes(), 0);
+
+    t.s.fillBox(100, 100, 120, 130, 0xFF);
+    EXPECT_GT(t.s.pixelBytes(), 0);
+    EXPECT_LT(t.s.pixelBytes(), whole / 50);
+    EXPECT_EQ(t.s.pointColor(110, 115), 0xFF);
+    settle();
+    EXPECT_EQ(t.s.grab().toImage().pixelColor(t.s.width() * 110 / 800, t.s.height() * 115 / 600), QColor(0xFF, 0, 0));
+
+    t.s.fillBox(99, 99, 121, 131, 0x8080);
+    EXPECT_EQ(t.s.pixelBytes(), 0);
+    EXPECT_EQ(t.s.pointColor(110, 115), 0x8080);
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -169,6 +171,46 @@ TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
     EXPECT_EQ(at(35, 35), drawn[0]);
     EXPECT_EQ(at(730, 530), drawn[1]);
     EXPECT_EQ(at(400, 300), drawn[2]);
+}
+
+// A window wholly covered by another gives up Qt's full-size picture of it; what it showed, and what was drawn on
+// it meanwhile, reaches the screen again when it is uncovered.
+TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawingsUncovered) {
+    platform::Form form("drawn", 15270, 11595);
+    form.showModeless();
+    settleFor(kStateAnswer);
+    form.setScale(800, 600);
+    platform::Surface& s = form.surface();
+    s.setBackColor(0x7000);
+    s.fillBox(10, 10, 60, 60, 0xFF);
+    settle(10);
+
+    platform::Form over("over", 15270, 11595);
+    over.showModeless();
+    const auto waitFor = [](const std::function<bool()>& done) {
+        const QDeadlineTimer patience(20000);
+        while (!done() && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    waitFor([&] { return form.backingStore()->size() == QSize(1, 1); });
+    EXPECT_EQ(form.backingStore()->size(), QSize(1, 1));
+    s.fillBox(700, 500, 760, 560, 0xFF0000);  // drawn while covered
+    over.hide();
+
+    QImage shown;
+    const auto at = [&](float x, float y) {
+        return shown.pixelColor(
+            s.mapToGlobal(QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
+    };
+    const QColor drawn[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0x70, 0)};
+    waitFor([&] {
+        shown = form.screen()->grabWindow(0).toImage();
+        const QColor seen[] = {at(35, 35), at(730, 530), at(400, 300)};
+        return std::equal(std::begin(seen), std::end(seen), std::begin(drawn));
+    });
+    EXPECT_EQ(at(35, 35), drawn[0]);
+    EXPECT_EQ(at(730, 530), drawn[1]);
+    EXPECT_EQ(at(400, 300), drawn[2]);
+    EXPECT_EQ(form.backingStore()->size(), form.size());
 }
 
 // A single game, then a match to 11 points of two hands: the first and later choosers, and the score window's first
