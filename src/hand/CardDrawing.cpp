@@ -23,11 +23,11 @@ void frmzerla::cornicerossa(const platform::PictureBox& holder) {
 }
 
 void frmzerla::preparacarte() {
-    // The activation takes this size for the hand: from the card scale and the stretched face control.
-    const float larghezza = scalacarte * carta(1).width();
-    const float altezza = scalacarte * carta(1).height();
     std::vector<platform::Picture> figure;
     for (int16_t n = 1; n <= 40; ++n) figure.push_back(carta(n).picture());
     figure.push_back(dorso(0).picture());
-    platform::Picture::prepare(std::move(figure), surface().pictureSize(larghezza, altezza));
+    const QSizeF misura = misuracarta();
+    platform::Picture::prepare(
+        std::move(figure),
+        surface().pictureSize(static_cast<float>(misura.width()), static_cast<float>(misura.height())), this);
 }

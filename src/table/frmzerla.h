@@ -64,6 +64,8 @@ public:
     void cornicerossa(const platform::PictureBox& holder);
     // Has the faces and the back rendered ahead, on the worker, at the card size that the next hand deals.
     void preparacarte();
+    // That card size, W x H in logical units, as the activation sets it for a hand.
+    QSizeF misuracarta();
     // Start-up's music steps: the song menu from the music folder, and the saved choice started.
     void elencacanzoni();
     void avviamusica();
