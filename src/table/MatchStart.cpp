@@ -58,7 +58,11 @@ void frmzerla::controllaschermo() {
 void frmzerla::disponitavolo() {
     centroX = surface().scaleWidth() / 2;
     centroY = surface().scaleHeight() / 2;
-    surface().setBackColor(look::kTableBackColor);
+    // A hand that goes on is shuffled at once, and the shuffle's wipe covers the table before any event runs: the
+    // blue would never reach the screen, and clearing to it would only send the whole window there again. A score
+    // window not loaded yet has scored no hand; it loads where the activation reads its button.
+    const bool continua = score_->isLoaded() && score_->Command1.caption() == zerla::kContinueCaption;
+    if (!continua) surface().setBackColor(look::kTableBackColor);
     schermo = Screen::Background;
     Mazzo.setVisible(false);
     for (platform::TextPanel* pannello : {&Text2, &Text3, &Text4}) pannello->move(kPannelliX, kPannelliY);
