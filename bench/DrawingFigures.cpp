@@ -4,12 +4,14 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -155,22 +157,46 @@ int hands(bool music) {
     player.choices = {1};
     PaintedPixels table(room.table.surface());
     PaintedPixels score(room.score.surface());
-    long long before = 0;
+    long long tableBefore = 0;
+    long long scoreBefore = 0;
     int paintsBefore = 0;
     int rendersBefore = 0;
+    // The first deal paints its cards at once, maybe before the worker has them ready; from then on the window
+    // thread should find every picture rendered. The deal ends before the hand's first wait lets events run.
+    bool dealt = false;
+    const auto afterFirstDeal = [&] {
+        if (dealt || room.table.posmazzo < 10) return;
+        dealt = true;
+        rendersBefore = platform::Picture::windowThreadRenders();
+    };
+    room.onPause = [&](int32_t) { afterFirstDeal(); };
+    player.atTurn = afterFirstDeal;
     QElapsedTimer t;
     t.start();
+    // A player sees the chooser before choosing, and the score sheet before going on: each is painted once the
+    // window manager has mapped its window, and that paint belongs to the hand.
+    const auto seen = [](platform::Form& window) {
+        const QDeadlineTimer mapped(5000);
+        while (!window.windowHandle()->isExposed() && !mapped.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        showOnScreen();
+    };
+    player.atChooser = [&] { seen(room.table); };
     player.afterHand = [&] {
-        syncWithScreen();
-        const long long now = table.pixels + score.pixels;
+        seen(room.score);
+        const long long onTable = table.pixels - tableBefore;
+        const long long onScore = score.pixels - scoreBefore;
         const int paints = table.paints + score.paints;
         const int renders = platform::Picture::windowThreadRenders();
         std::printf(
-            "hand %d: %.1f million pixels painted in %d paints (goal under 15 million at 1920x1080), "
-            "%d pictures rendered on the window thread (goal 0 after the first deal), %.0f ms\n",
-            room.score.scored, (now - before) / 1e6, paints - paintsBefore, renders - rendersBefore,
-            t.nsecsElapsed() / 1e6);
-        before = now;
+            "hand %d: %.1f million pixels painted (table %.1f, score sheet %.1f) in %d paints (goal under 15 "
+            "million at 1920x1080), %d pictures rendered on the window thread after the first deal (goal 0), "
+            "%.0f ms\n",
+            room.score.scored, (onTable + onScore) / 1e6, onTable / 1e6, onScore / 1e6, paints - paintsBefore,
+            renders - rendersBefore, t.nsecsElapsed() / 1e6);
+        tableBefore = table.pixels;
+        scoreBefore = score.pixels;
         paintsBefore = paints;
         rendersBefore = renders;
         t.restart();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "hand/HandLook.h"
@@ -10,6 +11,7 @@ void frmzerla::disegnacarta(platform::PictureBox& holder, float x, float y, bool
 
 void frmzerla::ridisegnacarta(platform::PictureBox& holder) {
     disegnacarta(holder, holder.left(), holder.top(), false);
+    std::erase(dipinto.cornici, holder.index());
 }
 
 void frmzerla::cancellacarta(float x, float y) {
@@ -20,14 +22,17 @@ void frmzerla::cornicerossa(const platform::PictureBox& holder) {
     const float x = holder.left();
     const float y = holder.top();
     surface().drawBox(x + 3, y + 3, x + larghezzacarta - 3, y + altezzacarta - 3, hand::kRossoSelezione);
+    if (std::find(dipinto.cornici.begin(), dipinto.cornici.end(), holder.index()) == dipinto.cornici.end()) {
+        dipinto.cornici.push_back(holder.index());
+    }
 }
 
 void frmzerla::preparacarte() {
-    // The activation takes this size for the hand: from the card scale and the stretched face control.
-    const float larghezza = scalacarte * carta(1).width();
-    const float altezza = scalacarte * carta(1).height();
     std::vector<platform::Picture> figure;
     for (int16_t n = 1; n <= 40; ++n) figure.push_back(carta(n).picture());
     figure.push_back(dorso(0).picture());
-    platform::Picture::prepare(std::move(figure), surface().pictureSize(larghezza, altezza));
+    const QSizeF misura = misuracarta();
+    platform::Picture::prepare(
+        std::move(figure),
+        surface().pictureSize(static_cast<float>(misura.width()), static_cast<float>(misura.height())), this);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -36,7 +37,11 @@ void frmzerla::puliscisegni() {
         for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
             if (tavolo(r, c) == 0) continue;
             platform::PictureBox& holder = carta(tavolo(r, c));
-            ridisegnacarta(holder);
+            // During play nothing but a frame is drawn over a grid card. One without a frame shows as it was
+            // painted, and painting it again would only send it to the screen again, its soft edges laid over
+            // themselves a little darker.
+            const auto& cornici = dipinto.cornici;
+            if (std::find(cornici.begin(), cornici.end(), tavolo(r, c)) != cornici.end()) ridisegnacarta(holder);
             holder.tag.clear();
         }
     }

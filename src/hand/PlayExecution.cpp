@@ -100,7 +100,9 @@ bool frmzerla::prendicarte() {
     dipinto.presa = TakeStep::Cleared;
     dipinto.cartaalposto = 0;
     const int32_t mucchio = mucchioY[turno];
-    disegnamucchio(turno);
+    // A pile already on the table is the same back at the same place: only a sweep card drawn beside it may
+    // since have reached over its edge by a rounded pixel.
+    if (!dipinto.mucchi[turno] || !dipinto.zerlate[turno].empty()) disegnamucchio(turno);
     dipinto.mucchi[turno] = true;
     Led.move(places::ledX(Led.width()), places::ledY(mucchio, altezzacarta, Led.height()));
     Led.setVisible(true);

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <map>
 #include <mutex>
 
 #include "platform/Log.h"
@@ -52,7 +53,20 @@ namespace {
 
 constexpr int kCachedSizes = 4;
 std::atomic<int> windowRenders{0};
-std::atomic<int> preparation{0};
+// The size each requester asked for last, and the application's end, which stops every preparation.
+std::mutex preparations;
+std::map<const void*, QSize> latestSize;
+std::atomic<int> workerLife{0};
+
+void askFor(const void* requester, QSize size) {
+    std::lock_guard guard(preparations);
+    latestSize[requester] = size;
+}
+
+bool stillWanted(const void* requester, QSize size) {
+    std::lock_guard guard(preparations);
+    return latestSize[requester] == size;
+}
 
 bool onWindowThread() {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -63,7 +77,7 @@ QPointer<QThreadPool> pool;
 
 // The application's end stops the worker at its current picture: rendering needs the application's fonts.
 void stopWorker() {
-    ++preparation;
+    ++workerLife;
     if (pool) pool->waitForDone();
 }
 
@@ -125,13 +139,14 @@ QImage Picture::renderedAt(QSize size) const {
     return image;
 }
 
-QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size) {
-    const int mine = ++preparation;
+QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size, const void* requester) {
+    askFor(requester, size);
+    const int life = workerLife;
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    worker().start([pictures = std::move(pictures), size, mine, promise] {
+    worker().start([pictures = std::move(pictures), size, requester, life, promise] {
         for (const Picture& p : pictures) {
-            if (preparation != mine) break;
+            if (workerLife != life || !stillWanted(requester, size)) break;
             p.renderedAt(size);
         }
         promise->finish();

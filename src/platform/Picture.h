@@ -27,8 +27,9 @@ public:
     QImage renderedAt(QSize devicePixels) const;
 
     // Renders the pictures at this size on the one worker thread, so that the window thread finds them ready.
-    // A later call supersedes what an earlier one has not done yet.
-    static QFuture<void> prepare(std::vector<Picture> pictures, QSize devicePixels);
+    // A later call from the same requester at another size supersedes what the earlier ones have not done yet: a
+    // window that changes size wants only its new size, while another window's pictures still count.
+    static QFuture<void> prepare(std::vector<Picture> pictures, QSize devicePixels, const void* requester = nullptr);
     // How many renders the window thread has done itself: each one holds up the game's drawing.
     static int windowThreadRenders();
 

@@ -14,8 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const qreal dpr = devicePixelRatioF();
-        const QImage image = owner_.picture().renderedAt((QSizeF(size()) * dpr).toSize());
+        const QImage image = owner_.picture().renderedAt(owner_.devicePixels());
         if (image.isNull()) return;
         QPainter p(this);
         p.drawImage(QRectF(0, 0, width(), height()), image);
@@ -33,6 +32,11 @@ private:
 
 PictureBox::PictureBox(Form& form, std::string name, int16_t index) : Control(form, std::move(name), index) {
     setWidget(new PictureWidget(parentSurface(), *this));
+}
+
+QSize PictureBox::devicePixels() const {
+    const QWidget* w = widget();
+    return w ? (QSizeF(w->size()) * w->devicePixelRatioF()).toSize() : QSize();
 }
 
 void PictureBox::setPicture(const Picture& p) {

@@ -16,6 +16,8 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& p);
+    // The device pixels it shows its picture at, where it stands now: the size to prepare its pictures at.
+    QSize devicePixels() const;
 
     std::function<void(int16_t index)> onClick;
 

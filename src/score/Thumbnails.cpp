@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "hand/rules/Card.h"
 #include "hand/rules/Primiera.h"
 #include "score/ScorePlaces.h"
@@ -20,6 +22,16 @@ int16_t cartaAllaPosizione(int seme, int16_t posizione) {
     return 0;
 }
 
+// The faces of a suit in primiera order: a side's best card of a suit is most often its seven or its six, so
+// those are ready first.
+std::vector<platform::Picture> facceDelSeme(frmzerla& tavolo, int seme) {
+    std::vector<platform::Picture> facce;
+    for (int16_t posizione = 1; posizione <= 10; ++posizione) {
+        facce.push_back(tavolo.carta(cartaAllaPosizione(seme, posizione)).picture());
+    }
+    return facce;
+}
+
 }  // namespace
 
 void frmscore::mostrasettanta() {
@@ -36,6 +48,16 @@ void frmscore::mostrasettanta() {
             }
             miniatura.setPicture(tableWindow().carta(codice).picture());
             miniatura.setVisible(true);
+        }
+    }
+    preparaminiature();
+}
+
+void frmscore::preparaminiature() {
+    for (int lato = 1; lato <= 2; ++lato) {
+        for (int seme = zerla::kDenari; seme <= zerla::kSpade; ++seme) {
+            const platform::PictureBox& miniatura = imgset(static_cast<int16_t>(seme + 4 * (lato - 1)));
+            platform::Picture::prepare(facceDelSeme(tableWindow(), seme), miniatura.devicePixels(), &miniatura);
         }
     }
 }

@@ -72,6 +72,8 @@ void frmscore::Form_Load() { frame::recordSize(*this, dimensioni); }
 
 void frmscore::Form_Resize() {
     frame::stretchToFrame(*this, dimensioni);
+    // Once a hand has been scored the thumbnails stand at their places, where a new size shows the next ones.
+    if (table_ && !Command1.caption().empty()) preparaminiature();
     // The stretch passes over the title bar; a desktop that maximises the window only after its
     // activation, or a user who resizes it, would otherwise leave the title off the sheet's edges.
     posizionatitolo();

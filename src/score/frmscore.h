@@ -24,6 +24,9 @@ public:
     // --- Routines ---
     void risultato();
     void mostrasettanta();
+    // Has the faces of each thumbnail's suit rendered on the worker at the size it shows them: whatever card the
+    // next hands show there is then ready, and the window thread renders none.
+    void preparaminiature();
     // Element i of LBLdat, made as a copy of the template or reused, placed, captioned and shown.
     void scrivicella(int16_t i, float left, float top, const std::string& testo);
     // The title bar across the frame, less its margins.

@@ -28,16 +28,21 @@ void frmzerla::Form_Activate() {
     controllaschermo();
     disponitavolo();
     if (scoreWindow().Command1.caption() != zerla::kContinueCaption) nuovapartita();
-    // The saved size is the player's to keep; the table is drawn with one that leaves it usable.
-    const float scala = zerla::drawnCardScale(scalacarte);
-    larghezzacarta = scala * carta(1).width();
-    altezzacarta = scala * carta(1).height();
+    const QSizeF misura = misuracarta();
+    larghezzacarta = static_cast<float>(misura.width());
+    altezzacarta = static_cast<float>(misura.height());
     tavoloX = places::tavoloX(centroX, larghezzacarta);
     tavoloY = places::tavoloY(centroY, altezzacarta);
     Mescola();
     daicarte();
     gioco();
     modZerla::manoincorso = false;
+}
+
+// The saved size is the player's to keep; the table is drawn with one that leaves it usable.
+QSizeF frmzerla::misuracarta() {
+    const float scala = zerla::drawnCardScale(scalacarte);
+    return {scala * carta(1).width(), scala * carta(1).height()};
 }
 
 // The window opens maximised, so its width at the first activation is the screen's, which is what this checks. A
@@ -53,7 +58,11 @@ void frmzerla::controllaschermo() {
 void frmzerla::disponitavolo() {
     centroX = surface().scaleWidth() / 2;
     centroY = surface().scaleHeight() / 2;
-    surface().setBackColor(look::kTableBackColor);
+    // A hand that goes on is shuffled at once, and the shuffle's wipe covers the table before any event runs: the
+    // blue would never reach the screen, and clearing to it would only send the whole window there again. A score
+    // window not loaded yet has scored no hand; it loads where the activation reads its button.
+    const bool continua = score_->isLoaded() && score_->Command1.caption() == zerla::kContinueCaption;
+    if (!continua) surface().setBackColor(look::kTableBackColor);
     schermo = Screen::Background;
     Mazzo.setVisible(false);
     for (platform::TextPanel* pannello : {&Text2, &Text3, &Text4}) pannello->move(kPannelliX, kPannelliY);

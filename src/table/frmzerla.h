@@ -64,6 +64,8 @@ public:
     void cornicerossa(const platform::PictureBox& holder);
     // Has the faces and the back rendered ahead, on the worker, at the card size that the next hand deals.
     void preparacarte();
+    // That card size, W x H in logical units, as the activation sets it for a hand.
+    QSizeF misuracarta();
     // Start-up's music steps: the song menu from the music folder, and the saved choice started.
     void elencacanzoni();
     void avviamusica();
@@ -72,7 +74,7 @@ public:
     // --- Hand play: the computer's hand and the marks ---
     // The computer's hand read back from the back holders' tags: a code per slot, 0 once played.
     std::array<int16_t, 3> manocomputer() const;
-    // Paints every table card again where it lies, which removes the red frames, and clears the marks.
+    // Paints the framed table cards again where they lie, which removes their red frames, and clears the marks.
     void puliscisegni();
     // --- Hand play: the driver, the player's clicks, carrying out a play ---
     // The hand driver's steps: the start of the hand, each side's turn, the end of the hand.
@@ -274,6 +276,7 @@ public:
         int32_t inizioscorrimento = 0;  // the height its closing slide started from
         std::array<bool, 3> mucchi{};   // each side's pile
         std::array<std::vector<int16_t>, 3> zerlate;         // each side's sweep cards, in order
+        std::vector<int16_t> cornici;                        // the cards whose red frame shows where they lie
         std::optional<std::array<std::string, 4>> pannello;  // the match panel's lines
     };
     PaintedHand dipinto;

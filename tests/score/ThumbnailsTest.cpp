@@ -52,4 +52,29 @@ TEST_F(ScoreWindowTest, ThumbnailsShowEachSidesPrimieraCardsFromTheTablesFaces) 
     EXPECT_EQ(pixelAt(100 + 9, 5 + 15), QColor(0xFF, 0xFF, 0xC0));
 }
 
+// The first showing learns the thumbnails' size; from then on, whatever cards a hand's primiera shows are
+// rendered already, on the worker, and the window thread renders none of them.
+TEST_F(ScoreWindowTest, LaterHandsThumbnailsAreRenderedAheadOffTheWindowThread) {
+    QTemporaryDir folder;
+    for (int16_t n = 1; n <= 40; ++n) {
+        table.carta(n).setPicture(
+            solidPicture(folder.filePath(QString("face-%1.svg").arg(n)), 0x800040 + n * 0x000101, QSize(100, 186)));
+    }
+    const std::array<std::array<int16_t, 4>, 3> positions = {{{1, 2, 3, 4}, {10, 9, 8, 7}, {5, 6, 2, 1}}};
+    for (std::size_t hand = 0; hand < positions.size(); ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand + 1));
+        for (int16_t seme = 1; seme <= 4; ++seme) {
+            modZerla::settanta[1][seme] = positions[hand][seme - 1];
+            modZerla::settanta[2][seme] = positions[hand][4 - seme];
+        }
+        if (hand > 0) clickFirstButton();
+        // What the worker was asked before this showing is done: a player reads a sheet for longer.
+        platform::Picture::prepare({}, QSize(1, 1)).waitForFinished();
+        const int before = platform::Picture::windowThreadRenders();
+        endHand(kPlayerTakesAll);
+        score.surface().grab();  // the thumbnails painted over the sheet
+        if (hand > 0) EXPECT_EQ(platform::Picture::windowThreadRenders() - before, 0);
+    }
+}
+
 }  // namespace
