@@ -65,14 +65,17 @@ class MediaDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(platform::AudioSystem::ready());
-        // The soundfont is read in the background while the sound runs some twenty times faster than it would:
-        // the songs' lengths are compared once it is there.
-        disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::soundFontLoads() > 0; });
         // Four loud notes of a quarter of a second each.
         const QByteArray song = sound_files::song({60, 64, 67, 72}, 0.25);
         writeFile(path("song.mid"), song);
         writeFile(path("other.mid"), song);
         writeFile(path("card.wav"), sound_files::levelWave(kCardSeconds, kCardLevel));
+        // The soundfont is read in the background, from the first song on, while the sound runs some twenty times
+        // faster than it would: the songs' lengths are compared once it is there.
+        MediaDevice first(Kind::Sequencer);
+        first.setFileName(path("song.mid").toStdString());
+        first.command("Open");
+        disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::soundFontLoads() > 0; });
     }
 
     QString path(const char* name) const { return folder_.filePath(name); }

@@ -17,6 +17,7 @@
 #include "MediaTestApp.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/MusicEngine.h"
 #include "support/SoundFiles.h"
 #include "support/WriteFile.h"
 
@@ -63,6 +64,8 @@ TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
 
     card.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
+    // A game played without songs never reads the soundfont.
+    EXPECT_FALSE(platform::MusicEngine::running());
     ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10)) << "the device stayed open in silence";
     EXPECT_TRUE(runEventsUntil([] { return !audioThreadRuns(); }, 5));
 

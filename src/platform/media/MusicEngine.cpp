@@ -257,6 +257,8 @@ bool MusicEngine::quiet() {
     return e == nullptr || e->quiet();
 }
 
+bool MusicEngine::running() { return engine.load() != nullptr; }
+
 int MusicEngine::soundFontLoads() {
     const Engine* const e = engine.load();
     return e == nullptr ? 0 : e->soundFontLoads();

@@ -29,6 +29,9 @@ public:
     // Whether no work is waiting and no song sounds: the device may then close.
     static bool quiet();
 
+    // Whether the synthesizer has been made, and its soundfont read or asked for.
+    static bool running();
+
     // How many times the soundfont has been read in this run.
     static int soundFontLoads();
 

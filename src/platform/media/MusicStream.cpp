@@ -17,6 +17,7 @@ namespace {
 std::uint64_t lastSong = 0;
 std::uint64_t currentSong = 0;
 std::function<void()> endHandler;
+int deviceRate = 0;
 
 // Receives the end notices posted from the audio thread. Never deleted: the audio thread may still post to it
 // while the program ends.
@@ -29,10 +30,12 @@ QObject* endRelay() {
 
 void MusicStream::attach(int sampleRate) {
     endRelay();  // made here, on the user-interface thread, so that its events run there
-    MusicEngine::start(sampleRate, soundFontPath(), &MusicStream::endedOnAudioThread);
+    deviceRate = sampleRate;
 }
 
 std::uint64_t MusicStream::open(const std::string& path) {
+    // The synthesizer and its soundfont come with the first song: a game played without music never reads the font.
+    if (!MusicEngine::running()) MusicEngine::start(deviceRate, soundFontPath(), &MusicStream::endedOnAudioThread);
     const std::uint64_t song = ++lastSong;
     MusicEngine::load(song, path);
     return song;

@@ -11,7 +11,8 @@ namespace platform {
 // work goes to the music engine.
 class MusicStream {
 public:
-    // Starts the music engine for the opened mixer; on the user-interface thread, once.
+    // Readies the stream for the opened mixer, on the user-interface thread, once. The music engine starts with
+    // the first song.
     static void attach(int sampleRate);
 
     // Hands the song file at `path` to the engine and returns its number for the calls below.
