@@ -39,7 +39,7 @@ bool sounds(qsizetype from, qsizetype to) {
 TEST(SongSound, ASongSoundsAndItsEndStartsTheNextInTheSequence) {
     SongTable t({"alba.mid", "bolero.mid"}, tinySong());
     ASSERT_TRUE(platform::AudioSystem::ready());
-    frmzerla& z = t.table;
+    TableProbe& z = t.table;
     // Where the recording stood at each end notice, before the handler starts the next song.
     std::vector<qsizetype> ends;
     bool onTheInterfaceThread = true;
