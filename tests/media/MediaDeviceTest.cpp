@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -65,9 +67,14 @@ class MediaDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(platform::AudioSystem::ready());
-        // The soundfont is read in the background while the sound runs some twenty times faster than it would:
-        // the songs' lengths are compared once it is there.
-        disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::soundFontLoads() > 0; });
+        // The songs play once the soundfont has been read in the background. On a busy machine the read outlasts
+        // many seconds of the recorded sound, which runs ten times faster than it would: the wait is by the clock.
+        QDeadlineTimer reading(std::chrono::minutes(1));
+        while (platform::MusicEngine::soundFontLoads() == 0 && !reading.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_EQ(platform::MusicEngine::soundFontLoads(), 1) << "the soundfont was not read within a minute";
         // Four loud notes of a quarter of a second each.
         const QByteArray song = sound_files::song({60, 64, 67, 72}, 0.25);
         writeFile(path("song.mid"), song);
