@@ -1,21 +1,20 @@
-# Headless window tests run on Qt's offscreen platform with a screen large enough for the game.
-set(ZERLA_OFFSCREEN_ENV
-    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/offscreen-screen.json"
-    "SDL_AUDIODRIVER=dummy"
-    "ASAN_OPTIONS=detect_leaks=1"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+include(GoogleTest)
 
-# zerla_add_test(name [WINDOWS] SOURCES files... LIBS libs... [ENV vars...])
+# zerla_add_test(name [WINDOWS] SOURCES files... LIBS libs...)
 # WINDOWS: the tests open windows, all inside one application object made by the shared main
-# (tests/support/TestMain.cpp); without it, GoogleTest's own main runs them.
+# (tests/support/TestMain.cpp); without it, GoogleTest's own main runs them. Every test process sets its own
+# environment defaults (tests/support/TestEnvironment.cpp): headless windows, a silent sound device.
+# Each case is a CTest entry of its own, named <executable>.<suite>.<case>, so that one case runs alone
+# (ctest -R) and the cases of a slow executable run side by side.
 function(zerla_add_test name)
-    cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_WINDOWS)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} zerla_test_main)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZERLA_OFFSCREEN_ENV};${ARG_ENV}")
+    target_link_libraries(${name} PRIVATE zerla_test_environment)
+    # Listing runs at build time, on a machine that may be busy compiling.
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -18,7 +18,21 @@ public:
     frmscore();
     ~frmscore() override;
 
+    // The table window this one hands control back to.
     void attach(frmzerla& table) { table_ = &table; }
+
+protected:
+    // The window's life, raised by platform::Form: each activation scores the hand that has just ended.
+    void Form_Activate() override;
+    void Form_Load() override;
+    void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& Cancel) override;
+
+private:
+    // The tests' one way in: tests/support/ScoreProbe.h lists every routine and field they reach.
+    friend struct ScoreProbe;
+
     frmzerla& tableWindow() { return *table_; }
 
     // --- Routines ---
@@ -35,15 +49,16 @@ public:
     // --- Event handlers ---
     void Command1_Click();
     void Command2_Click();
-    void Form_Activate() override;
-    void Form_Load() override;
-    void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
-    void Form_Resize() override;
-    void Form_Unload(int16_t& Cancel) override;
 
-    // --- Controls, in the order of the window's definition ---
+    // --- Controls, in the order of the window's definition: each joins the window's collection as it is made ---
     platform::CommandButton Command2;  // "QUIT"
-    platform::CommandButton Command1;  // "CONTINUE" or "NEW GAME"; empty until the first hand is scored
+
+public:
+    // "CONTINUE" or "NEW GAME"; empty until the first hand is scored. The table window's activation reads it to
+    // tell a match going on from a new one.
+    platform::CommandButton Command1;
+
+private:
     platform::ControlArray<platform::PictureBox> imgset;  // the primiera thumbnails 1..8
     platform::ControlArray<platform::Label> LBLdat;       // 0 template, 1-2 side captions, 3-12 headers, cells
     platform::ControlArray<platform::Label> lblTot;       // the match totals: 0 the player's, 1 the computer's
@@ -58,7 +73,6 @@ public:
     // the showing at the end of a hand scores it, and the first button hands back once per hand.
     bool manodasegnare = true;
 
-private:
     void defineControls();
 
     frmzerla* table_ = nullptr;

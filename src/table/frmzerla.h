@@ -31,8 +31,27 @@ public:
     frmzerla();
     ~frmzerla() override;
 
-    // The score window this one hands each finished hand to; the first access loads it, hidden.
+    // The score window this one hands each finished hand to.
     void attach(frmscore& score) { score_ = &score; }
+
+    // The 40 faces, carta(n) for code n; never shown here, the score window's thumbnails show them. The first
+    // control: each control joins the window's collection as it is made, so this stays first.
+    platform::ControlArray<platform::PictureBox> carta;
+
+protected:
+    // The window's life and the mouse on its bare surface, raised by platform::Form.
+    void Form_Activate() override;
+    void Form_Load() override;
+    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
+    void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& Cancel) override;
+
+private:
+    // The tests' one way in: tests/support/TableProbe.h lists every routine and field they reach.
+    friend struct TableProbe;
+
+    // The score window, loaded (hidden) at the first access.
     frmscore& scoreWindow();
     // The finished hand goes to the score window, which scores it as it shows.
     void mostrapunteggio();
@@ -155,12 +174,6 @@ public:
     void canzoni_Click(int16_t Index);
     void english_Click();
     void esci_Click();
-    void Form_Activate() override;
-    void Form_Load() override;
-    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
-    void Form_Resize() override;
-    void Form_Unload(int16_t& Cancel) override;
     void GO_Click();
     void Italiano_Click();
     void menu_about_Click();
@@ -175,8 +188,7 @@ public:
     void velocita_gioco_Click(int16_t Index);
     void Verde_Click(int16_t Index);
 
-    // --- Controls, in the order of the window's definition ---
-    platform::ControlArray<platform::PictureBox> carta;  // the 40 faces, carta(n) for code n; never shown
+    // --- Controls, in the order of the window's definition (carta first, above) ---
     platform::ControlArray<platform::PictureBox> dorso;  // the computer's three hand slots; never shown
     platform::PictureBox Mazzo;                          // the back painted for the deck and the piles
     platform::ControlArray<platform::PictureBox> Verde;  // turn lamps: 0 the player's, 1 the computer's
@@ -281,7 +293,6 @@ public:
     };
     PaintedHand dipinto;
 
-private:
     void defineControls();
     void defineMenus();
 

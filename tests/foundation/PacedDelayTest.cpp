@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "platform/Timer.h"
-#include "table/frmzerla.h"
+#include "support/TableProbe.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 struct InstantDelay : ::testing::Test {
     std::vector<int32_t> intervals;
     std::function<void()> onArm;
-    frmzerla table;
+    TableProbe table;
     void SetUp() override {
         platform::Timer::setInstantTicks(true, [this](int32_t ms) {
             intervals.push_back(ms);
@@ -57,7 +57,7 @@ TEST_F(InstantDelay, ARateOfZeroPacesAsMiddleInsteadOfDividingByZero) {
 }
 
 TEST(RealDelay, APauseEndsAtTheFirstTickOfTheRealTimer) {
-    frmzerla table;
+    TableProbe table;
     table.velocita = 30;
     QElapsedTimer clock;
     clock.start();
@@ -69,7 +69,7 @@ TEST(RealDelay, APauseEndsAtTheFirstTickOfTheRealTimer) {
 
 // A pause asked for while another runs (only a faulty handler could) must not cut the running one short: the two
 // would share Timer2. It is refused, and stops a debug build at once.
-void nestedPause(frmzerla& table, qint64& outerMs) {
+void nestedPause(TableProbe& table, qint64& outerMs) {
     table.velocita = 30;  // a pause of 1 lasts 216 ms
     QTimer::singleShot(20, [&] { table.ritardo(0.1f); });
     QElapsedTimer clock;
@@ -79,7 +79,7 @@ void nestedPause(frmzerla& table, qint64& outerMs) {
 }
 
 TEST(RealDelay, APauseAskedForDuringAnotherIsRefusedAndTheFirstRunsItsLength) {
-    frmzerla table;
+    TableProbe table;
     qint64 outerMs = 0;
     EXPECT_DEBUG_DEATH(nestedPause(table, outerMs), "second chain");
 #ifdef NDEBUG

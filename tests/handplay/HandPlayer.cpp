@@ -10,13 +10,13 @@
 #include "hand/Phases.h"
 #include "hand/TablePlaces.h"
 #include "shared/modZerla.h"
-#include "table/frmzerla.h"
+#include "support/TableProbe.h"
 
 namespace {
 constexpr int kMostTicksMarking = 1000;
 }  // namespace
 
-HandPlayer::HandPlayer(frmzerla& table, std::function<void(float, float)> click, Style style, unsigned seed)
+HandPlayer::HandPlayer(TableProbe& table, std::function<void(float, float)> click, Style style, unsigned seed)
     : t_(table), click_(std::move(click)), style_(style), rng_(seed) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }

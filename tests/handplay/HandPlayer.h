@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-class frmzerla;
+struct TableProbe;
 
 // A player who plays whole hands by clicking the table window, one action whenever events run: a
 // hand card when the turn asks for one, then table cards one at a time until the take is legal.
@@ -21,7 +21,7 @@ public:
         Sweeper,  // the largest take, so the table empties
     };
 
-    HandPlayer(frmzerla& table, std::function<void(float, float)> click, Style style, unsigned seed);
+    HandPlayer(TableProbe& table, std::function<void(float, float)> click, Style style, unsigned seed);
 
     void start() { timer_.start(0); }
     void stop() { timer_.stop(); }
@@ -47,7 +47,7 @@ private:
     void clickCard(int16_t code);
     void checkFrames() const;
 
-    frmzerla& t_;
+    TableProbe& t_;
     std::function<void(float, float)> click_;
     Style style_;
     std::mt19937 rng_;

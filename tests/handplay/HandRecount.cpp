@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shared/Pacing.h"
-#include "table/frmzerla.h"
+#include "support/TableProbe.h"
 
 namespace {
 constexpr std::size_t kPlaysPerHand = 36;

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-class frmzerla;
+struct TableProbe;
 
 // Follows a hand from outside, at every pause the game asks for, and counts by itself who took
 // what: the plays in order, each side's pile, the sweeps and the leftovers. It reads only what lies
@@ -13,7 +13,7 @@ class frmzerla;
 // game's own counts.
 class HandRecount {
 public:
-    explicit HandRecount(const frmzerla& table) : t_(table) {}
+    explicit HandRecount(const TableProbe& table) : t_(table) {}
 
     // After the opening and the first deal.
     void begin();
@@ -41,7 +41,7 @@ private:
     bool gatheringLeftovers() const;
     void settleLastPlay();
 
-    const frmzerla& t_;
+    const TableProbe& t_;
     std::set<int16_t> before_;
     std::set<int16_t> played_;
     bool frozen_ = false;

@@ -42,7 +42,7 @@ enum class Where { Pause, Chooser, Turn, SlideStep, Scoring };
 struct Look {
     Where where;
     int32_t ms;  // the pause's length
-    const frmzerla& t;
+    const TableProbe& t;
     int turns;   // turns of the player so far, this one included
     int scored;  // hands scored so far
 };
@@ -51,14 +51,14 @@ struct Look {
 // takes a fresh copy.
 using Moment = std::function<bool(const Look&)>;
 
-bool takeMarked(const frmzerla& t) {
+bool takeMarked(const TableProbe& t) {
     for (int16_t j = 1; j <= t.numprese; ++j) {
         if (t.prese[j] != 0) return t.carta(t.prese[j]).tag == hand::kSegno;
     }
     return false;
 }
 
-bool gatheringLeftovers(const frmzerla& t) {
+bool gatheringLeftovers(const TableProbe& t) {
     for (int16_t j = 1; j <= t.numprese; ++j) {
         if (t.prese[j] != 0) return t.carta(t.prese[j]).tag.empty();
     }
@@ -122,13 +122,13 @@ struct Seen {
 // Two hands of a match to 11 points, with a song playing, so that the second shows the match panel. `atStart`
 // runs at the match's first pause, before anything but the background is drawn, and `atMoment` as each moment
 // comes, just before the table is looked at.
-Seen playMatch(std::vector<Moment> moments, const std::function<void(frmzerla&)>& atStart,
-               const std::function<void(frmzerla&)>& atMoment) {
+Seen playMatch(std::vector<Moment> moments, const std::function<void(TableProbe&)>& atStart,
+               const std::function<void(TableProbe&)>& atMoment) {
     GameRoom room(kSeed);
     game_folder::addSongs(room, 1);
     game_folder::addSettings(room, " 2 \r\n 1 \r\n 60 \r\n");
     ScriptedPlayer player(room);
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
     // The stretch of the controls follows the window's outer size; without a frame around the window that is the
     // client area's, so that the places recorded in the card holders stay exact through a change of width.
     t.setWindowFlag(Qt::FramelessWindowHint);
@@ -236,15 +236,15 @@ TEST(TableAfterAResize, ShowsWhatTheSameMatchShowsInAWindowOfThatSize) {
         std::vector<Moment> moments;
         for (const Case& c : cases) moments.push_back(c.moment);
         fresh.push_back(playMatch(
-            moments, [&](frmzerla& t) { resizeWindow(t, size); }, [](frmzerla&) {}));
+            moments, [&](TableProbe& t) { resizeWindow(t, size); }, [](TableProbe&) {}));
     }
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         const Seen resized = playMatch(
-            {c.moment}, [](frmzerla&) {},
-            [&](frmzerla& t) {
+            {c.moment}, [](TableProbe&) {},
+            [&](TableProbe& t) {
                 resizeWindow(t, c.size);
                 if (c.back) resizeWindow(t, kOpened);
             });

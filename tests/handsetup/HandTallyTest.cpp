@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shared/modZerla.h"
-#include "table/frmzerla.h"
+#include "support/TableProbe.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(HandTally, CountsThePlayersCardsAndSplitsThePrimieraBySide) {
          {20}, 1, 0, 0, {11, 10, 11, 11}, {1, 1, 1, 1}, 10, 84, 2},
     };
     // clang-format on
-    frmzerla table;
+    TableProbe table;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         table.presegiocatore.fill(0);

@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -70,12 +72,18 @@ protected:
         writeFile(path("song.mid"), song);
         writeFile(path("other.mid"), song);
         writeFile(path("card.wav"), sound_files::levelWave(kCardSeconds, kCardLevel));
-        // The soundfont is read in the background, from the first song on, while the sound runs some twenty times
-        // faster than it would: the songs' lengths are compared once it is there.
+        // The songs play once the soundfont, asked for by the first song, has been read in the background. On a
+        // busy machine the read outlasts many seconds of the recorded sound, which runs ten times faster than it
+        // would: the wait is by the clock.
         MediaDevice first(Kind::Sequencer);
         first.setFileName(path("song.mid").toStdString());
         first.command("Open");
-        disk_audio::runEvents(kSongLimit, [] { return platform::MusicEngine::soundFontLoads() > 0; });
+        QDeadlineTimer reading(std::chrono::minutes(1));
+        while (platform::MusicEngine::soundFontLoads() == 0 && !reading.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_EQ(platform::MusicEngine::soundFontLoads(), 1) << "the soundfont was not read within a minute";
     }
 
     QString path(const char* name) const { return folder_.filePath(name); }

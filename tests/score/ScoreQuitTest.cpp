@@ -17,7 +17,7 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-void showScoredHand(TableStandIn& table, frmscore& score) {
+void showScoredHand(TableStandIn& table, ScoreProbe& score) {
     table.attach(score);
     score.attach(table);
     modZerla::ncarte = 21;
@@ -34,7 +34,7 @@ TEST_F(ScoreQuitTest, QuitUnloadsTheTableWindowThenEnds) {
     EXPECT_EXIT(
         {
             TableStandIn table;
-            frmscore score;
+            ScoreProbe score;
             showScoredHand(table, score);
             score.Command2.click();
             std::fprintf(stderr, "still running\n");
@@ -47,7 +47,7 @@ TEST_F(ScoreQuitTest, TheCloseBoxEndsAtOnceWithoutUnloading) {
     EXPECT_EXIT(
         {
             TableStandIn table;
-            frmscore score;
+            ScoreProbe score;
             showScoredHand(table, score);
             score.close();
             std::fprintf(stderr, "still running\n");

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kTolerance = 0.01f;
 
-void expectCell(frmscore& score, int16_t element, float left, float top, const std::string& text) {
+void expectCell(ScoreProbe& score, int16_t element, float left, float top, const std::string& text) {
     SCOPED_TRACE("LBLdat(" + std::to_string(element) + ")");
     ASSERT_TRUE(score.LBLdat.exists(element));
     const platform::Label& cell = score.LBLdat(element);

@@ -5,7 +5,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
 
-std::vector<std::string> describeSheet(frmscore& score) {
+std::vector<std::string> describeSheet(ScoreProbe& score) {
     std::vector<std::string> lines;
     for (platform::Control* c : score.controls()) {
         std::ostringstream line;

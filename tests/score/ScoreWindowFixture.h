@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "score/frmscore.h"
 #include "shared/modZerla.h"
 #include "support/MatchVariables.h"
+#include "support/ScoreProbe.h"
 #include "support/Settle.h"
-#include "table/frmzerla.h"
+#include "support/TableProbe.h"
 
 // The table window without its hand play: the score window's tests count its showings and see its
 // unload.
-class TableStandIn : public frmzerla {
+class TableStandIn : public TableProbe {
 public:
     int activations = 0;
 
@@ -22,7 +22,7 @@ public:
     void Form_Activate() override { ++activations; }
     void Form_Unload(int16_t& Cancel) override {
         std::fprintf(stderr, "table unload\n");
-        frmzerla::Form_Unload(Cancel);
+        TableProbe::Form_Unload(Cancel);
     }
 };
 
@@ -74,9 +74,9 @@ protected:
     }
 
     TableStandIn table;
-    frmscore score;
+    ScoreProbe score;
 };
 
 // Every control of the score window (place, visibility, caption, colour) and the match state, one
 // line each: two snapshots differ exactly when the sheet or the match changed.
-std::vector<std::string> describeSheet(frmscore& score);
+std::vector<std::string> describeSheet(ScoreProbe& score);

@@ -23,7 +23,7 @@ struct FrameArea {
     float left, top, right, bottom;
 };
 
-FrameArea frameArea(const frmzerla& table) {
+FrameArea frameArea(const TableProbe& table) {
     const float w = table.quadro.width();
     const float h = table.quadro.height();
     return {10, table.centroY - h / 2, 10 + w, table.centroY + h / 2};
@@ -31,7 +31,7 @@ FrameArea frameArea(const frmzerla& table) {
 
 // The area reads `inside` a unit within each corner and in its middle, and `outside` a unit and a
 // half beyond each edge (a unit is more than a pixel, and the painting rounds to whole pixels).
-void expectArea(const frmzerla& table, platform::Color inside, platform::Color outside) {
+void expectArea(const TableProbe& table, platform::Color inside, platform::Color outside) {
     const platform::Surface& s = table.surface();
     const FrameArea a = frameArea(table);
     const float midX = (a.left + a.right) / 2;
@@ -50,7 +50,7 @@ void expectArea(const frmzerla& table, platform::Color inside, platform::Color o
 }
 
 // The distinct colours of the whole surface, as 0xBBGGRR.
-std::set<platform::Color> coloursOf(const frmzerla& table) {
+std::set<platform::Color> coloursOf(const TableProbe& table) {
     const QImage& image = table.surface().image();
     std::set<platform::Color> colours;
     for (int y = 0; y < image.height(); ++y) {
@@ -71,7 +71,7 @@ struct FrameTable : SongTable {
 
 TEST(SongFrame, PaintsTheFrameAtTheLeftEdgeWithThePlateCentredInIt) {
     FrameTable t;
-    frmzerla& z = t.table;
+    TableProbe& z = t.table;
     for (float grow : {1.0f, 1.0f, 1.25f}) {  // a second call alike, then sizes stretched by a resize
         z.quadro.move(z.quadro.left(), z.quadro.top(), z.quadro.width() * grow, z.quadro.height() * grow);
         z.CmdSong.move(z.CmdSong.left(), z.CmdSong.top(), z.CmdSong.width() * grow, z.CmdSong.height() * grow);
@@ -93,7 +93,7 @@ class NoneErasesTheFrame : public ::testing::TestWithParam<EraseCase> {};
 
 TEST_P(NoneErasesTheFrame, InTheCurrentBackgroundColourAndHidesThePlate) {
     FrameTable t;
-    frmzerla& z = t.table;
+    TableProbe& z = t.table;
     z.surface().setBackColor(GetParam().background);
     const FrameArea a = frameArea(z);
     z.surface().fillBox(a.left - 5, a.top - 5, a.right + 5, a.bottom + 5, kAround);

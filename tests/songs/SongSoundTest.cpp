@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <cstdlib>
@@ -16,6 +17,14 @@ namespace {
 
 // A piano plays three loud notes of half a second each.
 std::string tinySong() { return sound_files::song({60, 64, 67}, 0.5).toStdString(); }
+
+// SDL's disk driver writes every sample the mixer plays to a file, here one of this run's own; SDL reads these when
+// the sound device first opens.
+void recordToDisk(const QTemporaryDir& folder) {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(folder.filePath("songs-played.raw")));
+    qputenv("SDL_DISKAUDIODELAY", "0");
+}
 
 // What SDL's disk driver has written so far: every sample the mixer played, 16-bit, interleaved.
 QByteArray recorded() {
@@ -37,9 +46,11 @@ bool sounds(qsizetype from, qsizetype to) {
 }
 
 TEST(SongSound, ASongSoundsAndItsEndStartsTheNextInTheSequence) {
+    const QTemporaryDir recording;
+    recordToDisk(recording);
     SongTable t({"alba.mid", "bolero.mid"}, tinySong());
     ASSERT_TRUE(platform::AudioSystem::ready());
-    frmzerla& z = t.table;
+    TableProbe& z = t.table;
     // Where the recording stood at each end notice, before the handler starts the next song.
     std::vector<qsizetype> ends;
     bool onTheInterfaceThread = true;

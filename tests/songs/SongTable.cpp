@@ -12,7 +12,7 @@
 
 namespace {
 
-QMenu* musicMenu(const frmzerla& table) {
+QMenu* musicMenu(const TableProbe& table) {
     for (QAction* action : table.menuBar()->actions()) {
         if (action->text() == "&Music") return action->menu();
     }

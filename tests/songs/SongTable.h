@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "score/frmscore.h"
-#include "table/frmzerla.h"
+#include "support/ScoreProbe.h"
+#include "support/TableProbe.h"
 
 // The two windows as the program makes them, run from a folder of their own whose music folder
 // holds the given files. The table is put on screen and scaled to its 800 x 600 frame without its
@@ -31,6 +31,6 @@ public:
     std::string folder() const { return dir.path().toStdString(); }
 
     QTemporaryDir dir;
-    frmzerla table;
-    frmscore score;
+    TableProbe table;
+    ScoreProbe score;
 };

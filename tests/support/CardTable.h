@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Color.h"
-#include "score/frmscore.h"
-#include "table/frmzerla.h"
+#include "support/ScoreProbe.h"
+#include "support/TableProbe.h"
 
 // The table window loaded as the program loads it, for tests that run a hand's routines themselves: run from a
 // folder of its own, with a fixed seed, the match variables as at the start, and instant delays whose every pause
@@ -46,6 +46,6 @@ protected:
     std::vector<int32_t> pauses;
     // Runs at every pause, after it is recorded.
     std::function<void(int32_t)> onPause;
-    frmzerla table;
-    frmscore score;
+    TableProbe table;
+    ScoreProbe score;
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "WatchedScore.h"
-#include "table/frmzerla.h"
+#include "support/TableProbe.h"
 
 // The game's two windows made as the program makes them, run from a folder of their own (settings, music, card
 // sound), with instant delays and a fixed seed. Every module variable starts as it does when the program starts.
@@ -46,6 +46,6 @@ private:
     Setup setup_;
 
 public:
-    frmzerla table;
+    TableProbe table;
     WatchedScore score;
 };

@@ -29,7 +29,7 @@ void ScriptedPlayer::clickTable(float x, float y) { pressInFrame(room_.table.sur
 void ScriptedPlayer::look() {
     if (looking_ || done_) return;
     looking_ = true;
-    frmzerla& t = room_.table;
+    TableProbe& t = room_.table;
     const int before = choosers_ + turns_ + room_.score.scored;
     if (t.GO.visible() && !t.GO_premuto) {
         choose();
@@ -49,7 +49,7 @@ void ScriptedPlayer::look() {
 }
 
 void ScriptedPlayer::choose() {
-    frmzerla& t = room_.table;
+    TableProbe& t = room_.table;
     if (choices.empty()) return;
     ++choosers_;
     if (atChooser) atChooser();
@@ -59,7 +59,7 @@ void ScriptedPlayer::choose() {
 }
 
 void ScriptedPlayer::playCard() {
-    frmzerla& t = room_.table;
+    TableProbe& t = room_.table;
     ++turns_;
     if (atTurn) atTurn();
     for (int slot = 1; slot <= 3; ++slot) {
@@ -72,7 +72,7 @@ void ScriptedPlayer::playCard() {
 
 // Marks the take that the capture search finds, once: the marks stay until the take is carried out.
 void ScriptedPlayer::markTake() {
-    frmzerla& t = room_.table;
+    TableProbe& t = room_.table;
     for (int16_t n = 1; n <= 40; ++n) {
         if (t.carta(n).tag == hand::kSegno) return;
     }

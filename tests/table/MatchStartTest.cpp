@@ -51,7 +51,7 @@ void expectAt(const Place& p, float left, float top) {
 TEST(FirstActivation, LaysOutTheTableShowsTheChooserThenPlaysAHandAtTheCardSize) {
     GameRoom room;
     ScriptedPlayer player(room);
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
     ChooserSeen c;
     HandSeen h;
     t.carta(5).tag = hand::kSegno;  // as a hand could have left it
@@ -147,7 +147,7 @@ TEST(FirstActivation, DrawsTheCardsAtTheSavedSizeWithinTheUsableRange) {
         GameRoom room;
         game_folder::addSettings(room, QByteArray(" 2 \r\n 0 \r\n ") + percent + " \r\n");
         ScriptedPlayer player(room);
-        frmzerla& t = room.table;
+        TableProbe& t = room.table;
         float w = 0, h = 0;
         player.choices = {0};
         player.atTurn = [&] {

@@ -27,7 +27,7 @@ constexpr Shown kNone{false, false, false}, kEnglish{true, false, false}, kItali
 class Panels : public ::testing::Test {
 protected:
     GameRoom room;
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
 
     void set(const Shown& s) {
         t.Text2.setVisible(s.english);

@@ -21,10 +21,10 @@
 namespace {
 
 // The music choice as the settings file keeps it: 101 while the songs play in sequence.
-int16_t savedMusic(const frmzerla& t) { return t.All(0).checked() ? zerla::kAllSongs : t.canzone; }
+int16_t savedMusic(const TableProbe& t) { return t.All(0).checked() ? zerla::kAllSongs : t.canzone; }
 
 // The play-rate menu ticks the rate of `velocita` alone.
-void expectRateTicked(const frmzerla& t) {
+void expectRateTicked(const TableProbe& t) {
     for (int16_t i = 1; i <= 3; ++i) {
         EXPECT_EQ(t.velocita_gioco(i).checked(), i * 10 == t.velocita) << "item " << i;
     }
@@ -69,7 +69,7 @@ TEST(SettingsAtStartUp, EveryFileLeavesSoundSettings) {
         game_folder::addSongs(room, c.songs);
         if (c.file) game_folder::addSettings(room, *c.file);
         room.table.load();
-        const frmzerla& t = room.table;
+        const TableProbe& t = room.table;
         EXPECT_EQ(t.velocita, c.velocita);
         expectRateTicked(t);
         EXPECT_EQ(savedMusic(t), c.music);

@@ -23,7 +23,7 @@ TEST(StartUp, PreparesEverythingOnceInItsOrder) {
     game_folder::addSongs(room, 2);
     game_folder::addCardSound(room);
     game_folder::addSettings(room, " 1 \r\n 2 \r\n 50 \r\n");
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
     t.load();
 
     EXPECT_EQ(t.combinazioni[255], "12345678");

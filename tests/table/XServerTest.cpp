@@ -47,14 +47,14 @@ void expectSpan(const platform::Control& c, double left, double top, double righ
     EXPECT_NEAR(shown.bottom(), bottom, kNear) << nameOf(c);
 }
 
-void expectChooserInPlace(const frmzerla& t) {
+void expectChooserInPlace(const TableProbe& t) {
     for (int16_t i = 0; i <= 2; ++i) expectCentredAt(t.Option1(i), 400, 100 + 30 * i);
     expectCentredAt(t.GO, 400, 300);
     expectCentredAt(t.Shape1, 400, 90);
 }
 
 // The sheet from top to bottom: title, side captions, headers, the rows of the match, totals, buttons.
-void expectSheetInPlace(const frmscore& s) {
+void expectSheetInPlace(const ScoreProbe& s) {
     expectSpan(s.LBLtit, 20, 5, 780, 45);
     expectSpan(s.LBLdat(1), 20, 45, 368, 75);
     expectSpan(s.LBLdat(2), 432, 45, 780, 75);
@@ -82,7 +82,7 @@ void expectSheetInPlace(const frmscore& s) {
 
 // Down the middle of each side, from the title to the headers, the screen shows the title, the caption and the
 // headers and nothing of the window's background between them.
-void expectNoBackgroundUnderTheTitle(frmscore& s) {
+void expectNoBackgroundUnderTheTitle(ScoreProbe& s) {
     const QImage shown = s.screen()->grabWindow(0).toImage();
     const QColor background(0xFF, 0x80, 0x00);
     const platform::Surface& surface = s.surface();
@@ -100,7 +100,7 @@ void expectNoBackgroundUnderTheTitle(frmscore& s) {
 TEST(UnderAWindowManager, TheTableFillsTheScreenAndShowsTheChooser) {
     GameRoom room;
     ScriptedPlayer player(room);
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
     QRect window, screen;
     QColor panel, go, option;
     player.choices = {0};
@@ -218,7 +218,7 @@ TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawing
 TEST(UnderAWindowManager, EveryShowingPutsTheControlsAtTheirFramePlaces) {
     GameRoom room;
     ScriptedPlayer player(room);
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
     player.choices = {0, 1};
     player.atChooser = [&] {
         settleFor(kAnswer);
@@ -242,7 +242,7 @@ TEST(UnderAWindowManager, EveryShowingPutsTheControlsAtTheirFramePlaces) {
 TEST(UnderAWindowManager, UnmaximisedTheWindowGetsANormalPlaceAndKeepsItsFrame) {
     GameRoom room;
     ScriptedPlayer player(room);
-    frmzerla& t = room.table;
+    TableProbe& t = room.table;
     player.choices = {0};
     player.atChooser = [&] {
         settleFor(kAnswer);
