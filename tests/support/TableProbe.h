@@ -18,6 +18,7 @@ struct TableProbe : frmzerla {
     using frmzerla::iniziamano;
     using frmzerla::Mescola;
     using frmzerla::muovicarte;
+    using frmzerla::preparacarte;
     using frmzerla::ritardo;
     using frmzerla::verifica;
     // The music's routines.
