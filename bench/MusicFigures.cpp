@@ -136,6 +136,8 @@ void musicFigures() {
     platform::AudioSystem::closeIfSilent();
     const double closingMs = closing.nsecsElapsed() / 1e6;
     for (int waited = 0; waited < 5000 && platform::AudioSystem::isOpen(); waited += 100) wait(100);
+    // The audio thread ends with the close, which runs on a thread of its own: the silence is counted from then.
+    platform::AudioSystem::finishClosing();
     std::printf("audio device closed in silence: %s, in %.2f ms on the window's thread (goal under 5 ms)\n",
                 platform::AudioSystem::isOpen() ? "no" : "yes", closingMs);
     tenSeconds("silence (no song, no card sound)", "0%", "0");
