@@ -132,29 +132,22 @@ TEST(UnderAWindowManager, TheTableFillsTheScreenAndShowsTheChooser) {
     EXPECT_EQ(option, QColor(0xFF, 0xE0, 0xC0));
 }
 
-// What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
-// covered it goes away.
-TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
-    platform::Form form("drawn", 15270, 11595);
+// Shows a bare window and lays the 0x7000 ground on it once the window manager has framed and maximised it: a
+// resize clears the surface for the window to draw its state again, which a bare window has none of.
+platform::Surface& showOnItsGround(platform::Form& form) {
     form.showModeless();
-    // A resize clears the surface for the window to draw its state again, which this bare window has none of:
-    // draw once the window manager has framed and maximised it.
     settleFor(kStateAnswer);
     form.setScale(800, 600);
     platform::Surface& s = form.surface();
     s.setBackColor(0x7000);
-    settle(10);
-    s.fillBox(10, 10, 60, 60, 0xFF);
-    s.fillBox(700, 500, 760, 560, 0xFF0000);
-    settle(10);
-    QWidget cover;
-    cover.setGeometry(form.geometry());
-    cover.show();
-    settle(20);
-    cover.hide();
+    return s;
+}
 
-    // The window manager and the X server take their time on a busy machine: the screen is read until the
-    // uncovered window has been drawn again, or a generous while has passed.
+// The two boxes these tests draw (red at 10..60, blue at 700..760, on a 0x7000 ground, in frame units) as the
+// screen shows them. The window manager and the X server take their time on a busy machine: the screen is read
+// until they show, or a generous while has passed.
+void expectTheTwoBoxesOnScreen(platform::Form& form) {
+    const platform::Surface& s = form.surface();
     QImage shown;
     const auto at = [&](float x, float y) {
         return shown.pixelColor(
@@ -173,15 +166,29 @@ TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
     EXPECT_EQ(at(400, 300), drawn[2]);
 }
 
+// What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
+// covered it goes away.
+TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {
+    platform::Form form("drawn", 15270, 11595);
+    platform::Surface& s = showOnItsGround(form);
+    settle(10);
+    s.fillBox(10, 10, 60, 60, 0xFF);
+    s.fillBox(700, 500, 760, 560, 0xFF0000);
+    settle(10);
+    QWidget cover;
+    cover.setGeometry(form.geometry());
+    cover.show();
+    settle(20);
+    cover.hide();
+
+    expectTheTwoBoxesOnScreen(form);
+}
+
 // A window wholly covered by another gives up Qt's full-size picture of it; what it showed, and what was drawn on
 // it meanwhile, reaches the screen again when it is uncovered.
 TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawingsUncovered) {
     platform::Form form("drawn", 15270, 11595);
-    form.showModeless();
-    settleFor(kStateAnswer);
-    form.setScale(800, 600);
-    platform::Surface& s = form.surface();
-    s.setBackColor(0x7000);
+    platform::Surface& s = showOnItsGround(form);
     s.fillBox(10, 10, 60, 60, 0xFF);
     settle(10);
 
@@ -196,20 +203,7 @@ TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawing
     s.fillBox(700, 500, 760, 560, 0xFF0000);  // drawn while covered
     over.hide();
 
-    QImage shown;
-    const auto at = [&](float x, float y) {
-        return shown.pixelColor(
-            s.mapToGlobal(QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
-    };
-    const QColor drawn[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0x70, 0)};
-    waitFor([&] {
-        shown = form.screen()->grabWindow(0).toImage();
-        const QColor seen[] = {at(35, 35), at(730, 530), at(400, 300)};
-        return std::equal(std::begin(seen), std::end(seen), std::begin(drawn));
-    });
-    EXPECT_EQ(at(35, 35), drawn[0]);
-    EXPECT_EQ(at(730, 530), drawn[1]);
-    EXPECT_EQ(at(400, 300), drawn[2]);
+    expectTheTwoBoxesOnScreen(form);
     EXPECT_EQ(form.backingStore()->size(), form.size());
 }
 
