@@ -1,13 +1,18 @@
 #include <QApplication>
 
+#include "platform/FontListReader.h"
 #include "score/frmscore.h"
 #include "table/frmzerla.h"
 
 int main(int argc, char* argv[]) {
+    platform::FontListReader fonts;
+    // The menus belong in the window. A desktop-wide menu bar would also cost a message-bus probe at start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zerla");
     // The program ends through its own exits, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    fonts.finish();
 
     frmzerla tavolo;
     frmscore punteggio;

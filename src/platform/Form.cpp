@@ -5,10 +5,14 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/Color.h"
 #include "platform/Control.h"
@@ -49,21 +53,51 @@ void Form::load() {
 
 void Form::showModeless() {
     load();
-    if (!isVisible()) {
-        // Some window managers leave a maximised window at its old size; an explicit geometry fills the screen
-        // with or without one.
-        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            setGeometry(screen->availableGeometry());
-        }
-        // A window hidden while covered starts again from a picture of its own.
-        takeBackBackingStore();
-        showMaximized();
-        CoverWatch::watch(*this, [this](bool covered) { covered ? giveUpBackingStore() : takeBackBackingStore(); });
-        if (!resizedOnce_) raiseResize(true);
-    } else {
+    if (isVisible()) {
         toFront();
+        QTimer::singleShot(0, this, [this] { runActivation(); });
+        return;
     }
-    QTimer::singleShot(0, this, [this] { runActivation(); });
+    // Some window managers leave a maximised window at its old size; an explicit geometry fills the screen with or
+    // without one.
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
+    // A window hidden while covered starts again from a picture of its own.
+    takeBackBackingStore();
+    // Its first picture is what its activation draws, never the bare surface before it.
+    holdingFirstPicture_ = true;
+    refreshUpdates();
+    showMaximized();
+    CoverWatch::watch(*this, [this](bool covered) { covered ? giveUpBackingStore() : takeBackBackingStore(); });
+    // The resize and the activation wait until the desktop shows the window at its place: drawn any earlier, the
+    // window would draw at a size it never shows, then all again.
+    awaitingExpose_ = true;
+    windowHandle()->installEventFilter(this);
+    const int showing = ++showings_;
+    QTimer::singleShot(kLongestExposeWait, this, [this, showing] {
+        if (showing == showings_) exposed();
+    });
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (awaitingExpose_ && e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        // After the toolkit has handled the exposure, outside its handling.
+        QTimer::singleShot(0, this, [this] { exposed(); });
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Form::exposed() {
+    if (!awaitingExpose_) return;
+    awaitingExpose_ = false;
+    if (!resizedOnce_) raiseResize(true);
+    // The picture shows as soon as the activation first waits, or once it has drawn all it draws.
+    QTimer::singleShot(0, this, [this] {
+        holdingFirstPicture_ = false;
+        refreshUpdates();
+    });
+    runActivation();
 }
 
 void Form::runActivation() {
@@ -88,17 +122,19 @@ void Form::runActivation() {
 void Form::giveUpBackingStore() {
     QBackingStore* store = backingStore();
     if (backingStoreGivenUp_ || !store) return;
-    setUpdatesEnabled(false);
-    store->resize(QSize(1, 1));
     backingStoreGivenUp_ = true;
+    refreshUpdates();
+    store->resize(QSize(1, 1));
 }
 
 void Form::takeBackBackingStore() {
     if (!backingStoreGivenUp_) return;
     backingStoreGivenUp_ = false;
-    // Also marks the whole window for painting: Qt makes its picture again at the window's size.
-    setUpdatesEnabled(true);
+    refreshUpdates();
 }
+
+// Enabling also marks the whole window for painting: Qt makes its picture again at the window's size.
+void Form::refreshUpdates() { setUpdatesEnabled(!backingStoreGivenUp_ && !holdingFirstPicture_); }
 
 void Form::toFront() {
     raise();
@@ -122,14 +158,50 @@ void Form::finishUnload() {
 
 void Form::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
+namespace {
+
+// The windows share one icon. Decoding its pictures takes longer than the rest of a window's start, so that runs
+// on a worker, once, and each window takes the icon when it is ready. Kept for the whole run: pictures must not
+// outlive the application, which ends before static objects do.
+struct SharedIcon {
+    QIcon icon;
+    bool ready = false;
+    std::vector<QPointer<QWidget>> waiting;
+};
+
+std::map<std::vector<std::string>, SharedIcon>& sharedIcons() {
+    static auto* const icons = new std::map<std::vector<std::string>, SharedIcon>;
+    return *icons;
+}
+
+void iconDecoded(const std::vector<std::string>& pictureFiles, const QList<QImage>& pictures) {
+    SharedIcon& shared = sharedIcons()[pictureFiles];
+    for (const QImage& picture : pictures)
+        if (!picture.isNull()) shared.icon.addPixmap(QPixmap::fromImage(picture));
+    shared.ready = true;
+    for (const QPointer<QWidget>& window : std::exchange(shared.waiting, {}))
+        if (window) window->setWindowIcon(shared.icon);
+}
+
+}  // namespace
+
 void Form::setIcon(const std::vector<std::string>& pictureFiles) {
-    // The windows share one icon: its pictures are read once, at the first window's start. Kept for the whole
-    // run: pictures must not outlive the application, which ends before static objects do.
-    static auto* const read = new std::map<std::vector<std::string>, QIcon>;
-    auto [it, isNew] = read->try_emplace(pictureFiles);
-    if (isNew)
-        for (const auto& f : pictureFiles) it->second.addFile(QString::fromStdString(f));
-    setWindowIcon(it->second);
+    auto [it, isNew] = sharedIcons().try_emplace(pictureFiles);
+    SharedIcon& shared = it->second;
+    if (shared.ready) {
+        setWindowIcon(shared.icon);
+        return;
+    }
+    shared.waiting.emplace_back(this);
+    if (!isNew) return;
+    QThreadPool::globalInstance()->start([pictureFiles] {
+        QList<QImage> pictures;
+        for (const std::string& f : pictureFiles) pictures.append(QImage(QString::fromStdString(f)));
+        // The application waits for its workers before it ends, so it is there to take the pictures.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [pictureFiles, pictures] { iconDecoded(pictureFiles, pictures); },
+            Qt::QueuedConnection);
+    });
 }
 
 float Form::outerWidth() const { return static_cast<float>(frameGeometry().width()) * kTwipsPerPixel; }

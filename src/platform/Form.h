@@ -81,17 +81,20 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QSize clientSize() const;
     // Where a window restored from maximised goes: most of the screen's available area, centred.
     void placeRestored();
+    void exposed();
     void runActivation();
     void raiseResize(bool force = false);
     void repaintIfCleared();
     void finishUnload();
     void giveUpBackingStore();
     void takeBackBackingStore();
+    void refreshUpdates();
 
     Surface* surface_;
     std::vector<Control*> controls_;
@@ -103,6 +106,12 @@ private:
     bool resizedOnce_ = false;
     bool repaintPending_ = false;
     bool backingStoreGivenUp_ = false;
+    // From a showing until the desktop shows the window, and until its activation's first picture.
+    bool awaitingExpose_ = false;
+    bool holdingFirstPicture_ = false;
+    int showings_ = 0;
+    // A window the desktop does not show (another workspace) starts its activation after this many milliseconds.
+    static constexpr int kLongestExposeWait = 500;
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 
 #include "TestForm.h"
 #include "platform/EventWait.h"
+#include "shared/WindowLook.h"
 #include "support/Settle.h"
 
 namespace {
@@ -48,6 +51,22 @@ TEST(FormLife, AShowingDuringARunningActivationWaitsForItToEnd) {
     }
     settle();
     EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 2", "end 2"}));
+}
+
+TEST(FormLife, TheWindowsShareOneIconInEverySizeItsPicturesHave) {
+    TestForm form, other;
+    form.setIcon(look::windowIcon());
+    other.setIcon(look::windowIcon());
+    // The pictures are decoded on a worker.
+    const QDeadlineTimer patience(20000);
+    while (!other.testAttribute(Qt::WA_SetWindowIcon) && !patience.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    EXPECT_EQ(sizes.size(), 6);
+    for (int side : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    EXPECT_EQ(form.windowIcon().cacheKey(), other.windowIcon().cacheKey());
 }
 
 TEST(FormLife, LoadRunsOnceAndLeavesTheWindowHidden) {

@@ -166,6 +166,35 @@ void expectTheTwoBoxesOnScreen(platform::Form& form) {
     EXPECT_EQ(at(400, 300), drawn[2]);
 }
 
+// A form that notes the size its surface has at its first activation, and whether its surface was painted before.
+class FirstPictureForm : public platform::Form {
+public:
+    FirstPictureForm() : Form("first", 15270, 11595) { surface().installEventFilter(this); }
+    QSize sizeAtActivation;
+    bool paintedBeforeActivation = false;
+    int activations = 0;
+
+protected:
+    void Form_Activate() override {
+        if (++activations == 1) sizeAtActivation = surface().size();
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &surface() && e->type() == QEvent::Paint && activations == 0) paintedBeforeActivation = true;
+        return Form::eventFilter(watched, e);
+    }
+};
+
+// The window manager frames and maximises a window in its own time. The first activation draws at the size the
+// window shows at, once, and its drawing is the window's first picture.
+TEST(UnderAWindowManager, TheFirstActivationDrawsAtTheShownSizeAndIsTheFirstPicture) {
+    FirstPictureForm form;
+    form.showModeless();
+    settleFor(kStateAnswer);
+    ASSERT_EQ(form.activations, 1);
+    EXPECT_EQ(form.sizeAtActivation, form.surface().size());
+    EXPECT_FALSE(form.paintedBeforeActivation);
+}
+
 // What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
 // covered it goes away.
 TEST(OnAnXServer, DrawingsReachTheScreenAndOutlastAWindowOverThem) {

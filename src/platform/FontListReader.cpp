@@ -1,0 +1,15 @@
+#include "platform/FontListReader.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+
+FontListReader::FontListReader() : reader_([] { FcInit(); }) {}
+
+FontListReader::~FontListReader() { finish(); }
+
+void FontListReader::finish() {
+    if (reader_.joinable()) reader_.join();
+}
+
+}  // namespace platform
