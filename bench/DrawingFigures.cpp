@@ -1,6 +1,7 @@
 #include "DrawingFigures.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -49,6 +50,23 @@ long peakMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+
+// Pages touched for the first time, among others: where each costs a trip to the hypervisor, they show in the time.
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+long residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 double median(std::vector<double> v) {
@@ -107,19 +125,29 @@ void firstPaintOfCards(Window& w) {
     platform::Picture::prepare(cards, w.surface().pictureSize(W, H)).waitForFinished();
     std::printf("40 faces prepared on the worker, off the window thread: %.0f ms\n", t.nsecsElapsed() / 1e6);
     const int renders = platform::Picture::windowThreadRenders();
+    const long faults = minorFaults();
     t.restart();
     for (int n = 0; n < 40; ++n)
         w.surface().paintPicture(cards[n], 10 + (n % 10) * 75.3f, 10 + (n / 10) * 140.7f, W, H);
     showOnScreen();
     std::printf(
         "first paint of 40 cards, painted and flushed: %.2f ms (goal under 60 ms), %d rendered on the "
-        "window thread\n",
-        t.nsecsElapsed() / 1e6, platform::Picture::windowThreadRenders() - renders);
+        "window thread, %ld page faults\n",
+        t.nsecsElapsed() / 1e6, platform::Picture::windowThreadRenders() - renders, minorFaults() - faults);
     t.restart();
     for (int n = 0; n < 40; ++n)
         w.surface().paintPicture(cards[n], 13 + (n % 10) * 75.3f, 12 + (n / 10) * 140.7f, W, H);
     showOnScreen();
     std::printf("40 cards painted again a little further on: %.2f ms\n", t.nsecsElapsed() / 1e6);
+}
+
+// The cards' tiles go when the table is wiped to one colour: their memory should leave the process with them.
+void wipeGivesMemoryBack(Window& w) {
+    const long withCards = residentMegabytes();
+    modZerla::colorasfondo(w, 0x7000);
+    showOnScreen();
+    std::printf("resident with the 40 cards drawn: %ld MB, after a wipe to one colour: %ld MB\n", withCards,
+                residentMegabytes());
 }
 
 int drawing() {
@@ -129,6 +157,7 @@ int drawing() {
     std::printf("window surface %dx%d\n", w.surface().width(), w.surface().height());
     wipe(w, large ? 20 : 5);
     firstPaintOfCards(w);
+    wipeGivesMemoryBack(w);
     return 0;
 }
 

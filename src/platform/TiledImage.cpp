@@ -3,11 +3,29 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/SlabAllocator.h"
+
 namespace platform {
 
 namespace {
 
 int tilesOver(int pixels) { return (pixels + TiledImage::kTile - 1) / TiledImage::kTile; }
+
+// Never destroyed: a window that outlives the program's statics still gives its tiles back.
+SlabAllocator& tileMemory() {
+    static auto* const memory = new SlabAllocator(TiledImage::kTile * TiledImage::kTile * sizeof(QRgb));
+    return *memory;
+}
+
+void giveBack(void* slot) { tileMemory().give(slot); }
+
+// A tile's pixels in a slot of the tile memory, whole rows of a full tile apart even where the tile is cut short.
+QImage tilePixels(QSize size) {
+    void* const slot = tileMemory().take();
+    if (!slot) return QImage(size, QImage::Format_RGB32);
+    return QImage(static_cast<uchar*>(slot), size.width(), size.height(), TiledImage::kTile * sizeof(QRgb),
+                  QImage::Format_RGB32, giveBack, slot);
+}
 
 bool allOneColour(const QImage& image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y) {
@@ -51,7 +69,7 @@ QRgb TiledImage::pixel(int x, int y) const {
 }
 
 void TiledImage::giveOwnPixels(Tile& t, const QRect& where) const {
-    t.pixels = QImage(where.size(), QImage::Format_RGB32);
+    t.pixels = tilePixels(where.size());
     t.pixels.setDotsPerMeterX(dotsPerMeterX_);
     t.pixels.setDotsPerMeterY(dotsPerMeterY_);
     t.pixels.fill(t.colour);

@@ -69,6 +69,11 @@ TEST(TiledImage, ReadsBackExactlyAsOneWholeImageWouldAfterEveryDrawing) {
         fill("part of the picture erased", QRect(at.x() + 10, at.y() + 10, 50, 40), kGreen),
         fill("a box hanging past the edges", QRect(kSize.width() - 30, -10, 100, 50), kRed),
         fill("everything but a strip wiped", QRect(0, 0, kSize.width(), kSize.height() - 3), kGreen),
+        // The tiles' memory freed by the wipe is taken again, still holding what was drawn before.
+        fill("a box drawn again where the picture was", QRect(at.x() + 5, at.y() + 5, 30, 20), kRed),
+        paint(
+            "the soft picture drawn again", [=](QPainter& p) { p.drawImage(at + QPoint(7, 3), picture); },
+            QRect(at + QPoint(7, 3), picture.size())),
     };
     QImage whole(kSize, QImage::Format_RGB32);
     whole.setDotsPerMeterX(kDotsPerMeter);
