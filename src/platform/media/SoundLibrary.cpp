@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AfterFirstPicture.h"
 #include "platform/Log.h"
 #include "platform/Program.h"
 
@@ -73,10 +74,13 @@ void SoundLibrary::load() {
     }
     state = State::Loading;
     qAddPostRoutine(joinLoader);
-    loader = std::thread([app] {
-        const SoundEntry* result = loadFromProgramFolder();
-        QMetaObject::invokeMethod(
-            app, [result] { loaded(result); }, Qt::QueuedConnection);
+    // Nothing is heard before the table shows, and loading beside its start would slow that start.
+    AfterFirstPicture::run([app] {
+        loader = std::thread([app] {
+            const SoundEntry* result = loadFromProgramFolder();
+            QMetaObject::invokeMethod(
+                app, [result] { loaded(result); }, Qt::QueuedConnection);
+        });
     });
 }
 

@@ -1,0 +1,38 @@
+#include "platform/AfterFirstPicture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <utility>
+
+namespace platform {
+
+void AfterFirstPicture::run(std::function<void()> work, int longestWaitMs) {
+    if (QCoreApplication::instance() == nullptr) {
+        work();
+        return;
+    }
+    new AfterFirstPicture(std::move(work), longestWaitMs);
+}
+
+AfterFirstPicture::AfterFirstPicture(std::function<void()> work, int longestWaitMs)
+    : QObject(QCoreApplication::instance()), work_(std::move(work)) {
+    QCoreApplication::instance()->installEventFilter(this);
+    QTimer::singleShot(longestWaitMs, this, [this] { begin(); });
+}
+
+bool AfterFirstPicture::eventFilter(QObject* watched, QEvent* e) {
+    // A window's picture is its widgets' paints, sent to the screen in one go: the work runs once that is done. The
+    // window itself gets a paint event when it is exposed, before a widget is painted, or even when none is.
+    if (e->type() == QEvent::Paint && watched->isWidgetType()) QTimer::singleShot(0, this, [this] { begin(); });
+    return false;
+}
+
+void AfterFirstPicture::begin() {
+    if (!work_) return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    std::exchange(work_, nullptr)();
+    deleteLater();
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/AfterFirstPicture.h"
+
+namespace {
+
+// A window that notes each of its paints in a shared log.
+class LoggedWindow : public QWidget {
+public:
+    explicit LoggedWindow(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), Qt::darkGreen);
+        log_.push_back("paint");
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+void runEventsUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer patience(20000);
+    while (!done() && !patience.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+}
+
+TEST(AfterFirstPicture, TheWorkWaitsForTheFirstWindowsFirstPicture) {
+    std::vector<std::string> log;
+    platform::AfterFirstPicture::run([&] { log.push_back("work"); }, 60000);
+    QApplication::processEvents();
+    EXPECT_TRUE(log.empty()) << "nothing painted yet";
+
+    // Shown, exposed, but holding its picture, as a window does until its first drawing is done.
+    LoggedWindow window(log);
+    window.resize(200, 100);
+    window.setUpdatesEnabled(false);
+    window.show();
+    runEventsUntil([&] { return window.windowHandle()->isExposed(); });
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    EXPECT_TRUE(log.empty()) << "no picture yet";
+
+    window.setUpdatesEnabled(true);
+    runEventsUntil([&] { return log.size() >= 2; });
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "paint");
+    EXPECT_EQ(log[1], "work");
+
+    // Once only: later paints run it no more.
+    window.update();
+    runEventsUntil([&] { return log.size() >= 3; });
+    EXPECT_EQ(std::count(log.begin(), log.end(), "work"), 1);
+}
+
+TEST(AfterFirstPicture, WithoutAnyPictureTheWorkRunsAfterTheLongestWait) {
+    int runs = 0;
+    QElapsedTimer waited;
+    waited.start();
+    platform::AfterFirstPicture::run([&] { ++runs; }, 100);
+    runEventsUntil([&] { return runs > 0; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_GE(waited.elapsed(), 100);
+}
+
+}  // namespace
