@@ -17,7 +17,12 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    std::map<quint32, std::function<void(bool)>> watched_;
+    struct Watched {
+        std::function<void(bool)> onChange;
+        bool coverPending = false;
+        unsigned covers = 0;  // the covers reported, to tell the latest from those before
+    };
+    std::map<quint32, Watched> watched_;
 };
 
 }  // namespace platform

@@ -96,9 +96,58 @@ void Surface::paintPicture(const Picture& picture, float x, float y, float w, fl
     const int t = static_cast<int>(std::lround(deviceY(y)));
     const QImage rendered = picture.renderedAt(pictureSize(w, h));
     if (rendered.isNull()) return;
-    const QRect box(l, t, rendered.width(), rendered.height());
-    pixels_.paint(box, [&](QPainter& p) { p.drawImage(box.topLeft(), rendered); });
-    touched(box);
+    const QRect box = QRect(l, t, rendered.width(), rendered.height()).intersected(pixels_.rect());
+    if (box.isEmpty()) return;
+    const QImage before = copyOf(box);
+    pixels_.paint(box, [&](QPainter& p) { p.drawImage(QPoint(l, t), rendered); });
+    touchedExactly(changedBetween(before, copyOf(box)).translated(box.topLeft()));
+}
+
+QImage Surface::copyOf(const QRect& deviceRect) const {
+    QImage copy(deviceRect.size(), QImage::Format_RGB32);
+    QPainter p(&copy);
+    p.translate(-deviceRect.topLeft());
+    pixels_.drawTo(p, deviceRect, 1.0);
+    return copy;
+}
+
+namespace {
+
+// Rows are looked at in bands this high, and changes this close along a band go to the screen as one: a card slid a
+// few pixels on changes the edges of its figures, scattered all over it, and a box per changed pixel would cost
+// the screen more than it saves.
+constexpr int kBandRows = 4;
+constexpr int kGapPixels = 8;
+
+}  // namespace
+
+QRegion Surface::changedBetween(const QImage& before, const QImage& after) {
+    QRegion changed;
+    std::vector<bool> column(static_cast<std::size_t>(before.width()));
+    for (int top = 0; top < before.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, before.height() - top);
+        std::fill(column.begin(), column.end(), false);
+        for (int y = top; y < top + rows; ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+            for (int x = 0; x < before.width(); ++x) {
+                if (a[x] != b[x]) column[static_cast<std::size_t>(x)] = true;
+            }
+        }
+        for (int x = 0; x < before.width();) {
+            if (!column[static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;  // one past the last changed column of the run, gaps of a few pixels included
+            for (int next = end; next < before.width() && next < end + kGapPixels; ++next) {
+                if (column[static_cast<std::size_t>(next)]) end = next + 1;
+            }
+            changed += QRect(x, top, end - x, rows);
+            x = end;
+        }
+    }
+    return changed;
 }
 
 QSize Surface::pictureSize(float w, float h) const {
@@ -151,9 +200,7 @@ bool near(const QRect& a, const QRect& b) { return joiningCost(a, b) <= std::min
 void Surface::touched(const QRect& deviceRect) {
     // Only what changed goes to the screen: a slide repaints a card's strip, and a card dealt to a hand and one
     // laid on the table make two small boxes, not one box over the window between them.
-    const QRect r = QRectF(QRectF(deviceRect).topLeft() / dpr_, QRectF(deviceRect).size() / dpr_)
-                        .toAlignedRect()
-                        .adjusted(-1, -1, 1, 1);
+    const QRect r = toWidget(deviceRect);
     QRect* nearest = nullptr;
     for (QRect& d : dirty_) {
         if (d.contains(r)) return;
@@ -166,6 +213,19 @@ void Surface::touched(const QRect& deviceRect) {
     }
     dirty_.push_back(r);
     update(r);
+}
+
+void Surface::touchedExactly(const QRegion& device) {
+    if (device.isEmpty()) return;
+    QRegion widget;
+    for (const QRect& r : device) widget += toWidget(r);
+    update(widget);
+}
+
+QRect Surface::toWidget(const QRect& deviceRect) const {
+    const QRect r = QRectF(QRectF(deviceRect).topLeft() / dpr_, QRectF(deviceRect).size() / dpr_).toAlignedRect();
+    // Drawn to a screen of another scale, a pixel's neighbours blend into it.
+    return dpr_ == 1.0 ? r : r.adjusted(-1, -1, 1, 1);
 }
 
 void Surface::paintEvent(QPaintEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -75,6 +76,12 @@ private:
     QRect deviceBox(float x1, float y1, float x2, float y2) const;
     void resizeImage();
     void touched(const QRect& deviceRect);
+    // Marks these device pixels, and no others, for the screen.
+    void touchedExactly(const QRegion& device);
+    QRect toWidget(const QRect& deviceRect) const;
+    QImage copyOf(const QRect& deviceRect) const;
+    // The pixels that differ between two pictures of one size, in a few boxes.
+    static QRegion changedBetween(const QImage& before, const QImage& after);
     void fillDevice(const QRect& deviceRect, Color c);
 
     TiledImage pixels_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "support/MousePress.h"
 #include "support/Settle.h"
 #include "support/SolidPicture.h"
+#include "support/WriteFile.h"
 
 namespace {
 
@@ -132,6 +134,61 @@ TEST(Surface, DrawingsFarApartAndTheirClearRepaintOnlyAroundThem) {
     EXPECT_LT(painted.pixels, hundredth);
     EXPECT_EQ(t.s.pointColor(15, 15), 0x7000);
     EXPECT_EQ(t.s.pointColor(705, 505), 0x7000);
+}
+
+// A picture painted again a few units lower, as a card in a slide, or where it already lies, as a card drawn again
+// from the hand's state, repaints the pixels whose colour changes and few others: not the picture's whole box.
+TEST(Surface, APicturePaintedAgainRepaintsOnlyWhatChanged) {
+    QTemporaryDir dir;
+    // A white card with a dark upright bar in its middle, like a figure, and one of a single colour.
+    const QString barSvg = dir.filePath("bar.svg");
+    writeFile(barSvg,
+              "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='90' viewBox='0 0 50 90'>"
+              "<rect width='50' height='90' fill='#ffffff'/><rect x='20' y='20' width='10' height='50' "
+              "fill='#203040'/></svg>");
+    const platform::Picture bar = platform::Picture::load(barSvg.toStdString());
+    const platform::Picture solid = solidPicture(dir.filePath("solid.svg"), 0x563412);
+    struct Case {
+        const char* name;
+        const platform::Picture& picture;
+        float drop;         // units further down at the second paint
+        double mostShare;   // of the picture's box that may be repainted
+    };
+    const Case cases[] = {
+        {"in place", bar, 0, 0},
+        {"solid, slid", solid, 3, 0.15},
+        {"figure, slid", bar, 3, 0.35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        t.s.setBackColor(0x7000);
+        t.s.paintPicture(c.picture, 300, 100, 50, 90);
+        settle();
+        const QImage before = t.s.image();
+        struct PaintedRegion : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } painted;
+        t.s.installEventFilter(&painted);
+        t.s.paintPicture(c.picture, 300, 100 + c.drop, 50, 90);
+        settle();
+        const QImage after = t.s.image();
+        long long missed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y) && !painted.region.contains(QPoint(x, y))) ++missed;
+            }
+        }
+        EXPECT_EQ(missed, 0);
+        long long area = 0;
+        for (const QRect& r : painted.region) area += 1LL * r.width() * r.height();
+        const QSize box = t.s.pictureSize(50, 90);
+        EXPECT_LE(area, c.mostShare * box.width() * box.height());
+    }
 }
 
 // The surface keeps pixels only where something other than a flat colour lies: a window that shows only its

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
@@ -234,6 +237,39 @@ TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawing
 
     expectTheTwoBoxesOnScreen(form);
     EXPECT_EQ(form.backingStore()->size(), form.size());
+}
+
+// A window manager framing or raising a window may report it wholly covered and shown again in one breath: the
+// window keeps its picture and paints nothing again.
+TEST(OnAnXServer, ACoverThatLastsNoTimeRepaintsNothing) {
+    platform::Form form("drawn", 15270, 11595);
+    platform::Surface& s = showOnItsGround(form);
+    settleFor(kAnswer);
+    struct Painted : QObject {
+        long long pixels = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += 1LL * r.width() * r.height();
+            }
+            return false;
+        }
+    } painted;
+    s.installEventFilter(&painted);
+
+    // The two reports as the X server sends them, read in one go.
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    for (uint8_t state : {XCB_VISIBILITY_FULLY_OBSCURED, XCB_VISIBILITY_UNOBSCURED}) {
+        xcb_visibility_notify_event_t report{};
+        report.response_type = XCB_VISIBILITY_NOTIFY;
+        report.window = static_cast<xcb_window_t>(form.winId());
+        report.state = state;
+        xcb_send_event(c, false, report.window, XCB_EVENT_MASK_VISIBILITY_CHANGE, reinterpret_cast<const char*>(&report));
+    }
+    xcb_flush(c);
+    settleFor(kAnswer);
+
+    EXPECT_EQ(form.backingStore()->size(), form.size());
+    EXPECT_EQ(painted.pixels, 0);
 }
 
 // A single game, then a match to 11 points of two hands: the first and later choosers, and the score window's first
