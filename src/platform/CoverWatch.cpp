@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+// A window manager framing a window just shown may report it covered and shown again in one breath. In that while
+// a cover is told only once it has lasted a moment; after it, at once, before the window that covers it paints.
+constexpr int kFramingMs = 1000;
 constexpr int kCoverSettlesMs = 200;
 
 xcb_connection_t* xConnection() {
@@ -41,7 +44,9 @@ void CoverWatch::watch(QWidget& window, std::function<void(bool covered)> onChan
     std::free(attributes);
     xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
-    instance().watched_[id] = Watched{std::move(onChange)};
+    Watched& w = instance().watched_[id];
+    w = Watched{std::move(onChange)};
+    w.shown.start();
 }
 
 void CoverWatch::forget(QWidget& window) {
@@ -64,9 +69,12 @@ bool CoverWatch::nativeEventFilter(const QByteArray& type, void* message, qintpt
         w.onChange(false);
         return false;
     }
+    if (!w.shown.isValid() || w.shown.elapsed() >= kFramingMs) {
+        w.onChange(true);
+        return false;
+    }
+    // A cover that lasted no time must not cost a repaint of the whole window.
     if (w.coverPending) return false;
-    // Told only once it has lasted a moment: a window manager framing or raising a window may report it covered
-    // and shown again at once, and a cover that lasted no time must not cost a repaint of the whole window.
     w.coverPending = true;
     const unsigned serial = ++w.covers;
     QTimer::singleShot(kCoverSettlesMs, QCoreApplication::instance(), [this, id, serial] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ public:
 private:
     struct Watched {
         std::function<void(bool)> onChange;
+        QElapsedTimer shown;  // since the window was shown: the window manager frames it in its first moments
         bool coverPending = false;
         unsigned covers = 0;  // the covers reported, to tell the latest from those before
     };

@@ -151,8 +151,8 @@ TEST(Surface, APicturePaintedAgainRepaintsOnlyWhatChanged) {
     struct Case {
         const char* name;
         const platform::Picture& picture;
-        float drop;         // units further down at the second paint
-        double mostShare;   // of the picture's box that may be repainted
+        float drop;        // units further down at the second paint
+        double mostShare;  // of the picture's box that may be repainted
     };
     const Case cases[] = {
         {"in place", bar, 0, 0},
