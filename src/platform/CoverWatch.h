@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -18,13 +17,7 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    struct Watched {
-        std::function<void(bool)> onChange;
-        QElapsedTimer shown;  // since the window was shown: the window manager frames it in its first moments
-        bool coverPending = false;
-        unsigned covers = 0;  // the covers reported, to tell the latest from those before
-    };
-    std::map<quint32, Watched> watched_;
+    std::map<quint32, std::function<void(bool)>> watched_;
 };
 
 }  // namespace platform

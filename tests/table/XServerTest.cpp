@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <string>
-#include <vector>
 
-#include "platform/CoverWatch.h"
 #include "platform/Form.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
@@ -239,43 +234,6 @@ TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawing
 
     expectTheTwoBoxesOnScreen(form);
     EXPECT_EQ(form.backingStore()->size(), form.size());
-}
-
-// Visibility reports for a window, as the X server sends them, read in one go.
-void reportVisibility(QWidget& window, std::initializer_list<uint8_t> states) {
-    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    for (uint8_t state : states) {
-        xcb_visibility_notify_event_t report{};
-        report.response_type = XCB_VISIBILITY_NOTIFY;
-        report.window = static_cast<xcb_window_t>(window.winId());
-        report.state = state;
-        xcb_send_event(c, false, report.window, XCB_EVENT_MASK_VISIBILITY_CHANGE,
-                       reinterpret_cast<const char*>(&report));
-    }
-    xcb_flush(c);
-}
-
-// A window manager framing a window just shown may report it wholly covered and shown again in one breath: that
-// cover is never told, so the window keeps its picture. Once the window is framed, a cover is told at once, before
-// the window over it paints: the two full-size pictures are never held together.
-TEST(OnAnXServer, ACoverIsToldAtOnceSaveOneThatLastsNoTimeWhileTheWindowIsFramed) {
-    QWidget window;
-    window.resize(300, 200);
-    window.show();
-    settleFor(kAnswer);
-    std::vector<bool> told;
-    platform::CoverWatch::watch(window, [&](bool covered) { told.push_back(covered); });
-
-    reportVisibility(window, {XCB_VISIBILITY_FULLY_OBSCURED, XCB_VISIBILITY_UNOBSCURED});
-    settleFor(kAnswer);
-    EXPECT_EQ(told, std::vector<bool>{false});
-
-    told.clear();
-    settleFor(kStateAnswer);
-    reportVisibility(window, {XCB_VISIBILITY_FULLY_OBSCURED, XCB_VISIBILITY_UNOBSCURED});
-    settleFor(kAnswer);
-    EXPECT_EQ(told, (std::vector<bool>{true, false}));
-    platform::CoverWatch::forget(window);
 }
 
 // A single game, then a match to 11 points of two hands: the first and later choosers, and the score window's first
