@@ -98,6 +98,13 @@ void Surface::paintPicture(const Picture& picture, float x, float y, float w, fl
     if (rendered.isNull()) return;
     const QRect box = QRect(l, t, rendered.width(), rendered.height()).intersected(pixels_.rect());
     if (box.isEmpty()) return;
+    // On bare ground (a card dealt, the first picture of a window) nearly all of the box changes: it goes to the
+    // screen whole, without comparing it pixel by pixel.
+    if (!pixels_.holdsPixelsUnder(box)) {
+        pixels_.paint(box, [&](QPainter& p) { p.drawImage(QPoint(l, t), rendered); });
+        touched(box);
+        return;
+    }
     const QImage before = copyOf(box);
     pixels_.paint(box, [&](QPainter& p) { p.drawImage(QPoint(l, t), rendered); });
     touchedExactly(changedBetween(before, copyOf(box)).translated(box.topLeft()));
@@ -122,7 +129,8 @@ constexpr int kGapPixels = 8;
 }  // namespace
 
 QRegion Surface::changedBetween(const QImage& before, const QImage& after) {
-    QRegion changed;
+    // Bands top to bottom, runs left to right, none overlapping: the region is made from them in one go.
+    std::vector<QRect> changed;
     std::vector<bool> column(static_cast<std::size_t>(before.width()));
     for (int top = 0; top < before.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, before.height() - top);
@@ -143,11 +151,13 @@ QRegion Surface::changedBetween(const QImage& before, const QImage& after) {
             for (int next = end; next < before.width() && next < end + kGapPixels; ++next) {
                 if (column[static_cast<std::size_t>(next)]) end = next + 1;
             }
-            changed += QRect(x, top, end - x, rows);
+            changed.emplace_back(x, top, end - x, rows);
             x = end;
         }
     }
-    return changed;
+    QRegion region;
+    region.setRects(changed.data(), static_cast<int>(changed.size()));
+    return region;
 }
 
 QSize Surface::pictureSize(float w, float h) const {

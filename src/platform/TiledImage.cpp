@@ -63,6 +63,12 @@ void TiledImage::forTiles(Tiles& self, const QRect& box, Visit visit) {
     }
 }
 
+bool TiledImage::holdsPixelsUnder(const QRect& box) const {
+    bool holds = false;
+    forTiles(*this, box, [&](const Tile& t, const QRect&, const QRect&) { holds = holds || !t.pixels.isNull(); });
+    return holds;
+}
+
 QRgb TiledImage::pixel(int x, int y) const {
     const Tile& t = tileAt(x / kTile, y / kTile);
     return t.pixels.isNull() ? t.colour : t.pixels.pixel(x % kTile, y % kTile);

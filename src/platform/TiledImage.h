@@ -25,6 +25,8 @@ public:
     bool valid(int x, int y) const { return rect().contains(x, y); }
     // Of a point inside the picture.
     QRgb pixel(int x, int y) const;
+    // Whether some tile under the box (clipped to the picture) holds pixels, rather than one colour.
+    bool holdsPixelsUnder(const QRect& box) const;
 
     // Fills a box (clipped to the picture) with an opaque colour. Each piece whose colour changed is passed to
     // `changed`: whole tiles, or runs of one row where a tile already held pixels.
