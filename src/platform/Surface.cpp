@@ -100,14 +100,13 @@ void Surface::paintPicture(const Picture& picture, float x, float y, float w, fl
     if (box.isEmpty()) return;
     // On bare ground (a card dealt, the first picture of a window) nearly all of the box changes: it goes to the
     // screen whole, without comparing it pixel by pixel.
-    if (!pixels_.holdsPixelsUnder(box)) {
-        pixels_.paint(box, [&](QPainter& p) { p.drawImage(QPoint(l, t), rendered); });
-        touched(box);
-        return;
-    }
-    const QImage before = copyOf(box);
+    const bool onBareGround = !pixels_.holdsPixelsUnder(box);
+    const QImage before = onBareGround ? QImage() : copyOf(box);
     pixels_.paint(box, [&](QPainter& p) { p.drawImage(QPoint(l, t), rendered); });
-    touchedExactly(changedBetween(before, copyOf(box)).translated(box.topLeft()));
+    if (onBareGround)
+        touched(box);
+    else
+        touchedExactly(changedBetween(before, copyOf(box)).translated(box.topLeft()));
 }
 
 QImage Surface::copyOf(const QRect& deviceRect) const {
