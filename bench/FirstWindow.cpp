@@ -1,6 +1,6 @@
 // Times a program from its launch to its first window drawn on the X display: one of the program's own windows (not
-// the frame a window manager draws around it) viewable and showing more than one colour. Prints the milliseconds,
-// then ends the program.
+// the frame a window manager draws around it) viewable and showing more than one colour, over a root of one colour.
+// Prints the milliseconds, then ends the program.
 //   zerla_first_window PROGRAM [ARGS...]
 //
 // It looks every millisecond, at a few rows and columns across each of the program's windows: reading back whole
@@ -90,6 +90,11 @@ int main(int argc, char* argv[]) {
     XSetErrorHandler(&ignoreErrors);
     const Window root = DefaultRootWindow(display);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    // A window not yet painted shows what lies beneath it, and the server's default root pattern alone has two
+    // colours: the root is made one colour first, so that only what the program draws counts.
+    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, root);
+    XSync(display, False);
     // The screen before the program, so that a desktop's own windows are not searched.
     const std::set<Window> before = children(display, root);
     const Clock::time_point start = Clock::now();

@@ -20,7 +20,8 @@
 
 namespace platform {
 
-Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips) : surface_(new Surface(this)) {
+Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips, Opening opening)
+    : surface_(new Surface(this)) {
     setObjectName(QString::fromStdString(name));
     setCentralWidget(surface_);
     surface_->onMouseDown = [this](int16_t b, int16_t s, float x, float y) { Form_MouseDown(b, s, x, y); };
@@ -32,6 +33,13 @@ Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips)
         QTimer::singleShot(0, this, [this] { repaintIfCleared(); });
     };
     resize(static_cast<int>(clientWidthTwips / kTwipsPerPixel), static_cast<int>(clientHeightTwips / kTwipsPerPixel));
+    if (opening == Opening::AtStart) {
+        // Made at the size the window opens at (maximised, showModeless), while the window thread builds the rest.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            pictureMemory_.start(*this, screen->availableGeometry().size());
+            windowHandle()->installEventFilter(this);
+        }
+    }
 }
 
 Form::~Form() {
@@ -63,13 +71,20 @@ void Form::showModeless() {
     if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         setGeometry(screen->availableGeometry());
     }
-    // A window hidden while covered starts again from a picture of its own.
+    // A window hidden while covered starts again from a picture of its own; the server tells anew what covers it.
     takeBackBackingStore();
+    covered_ = false;
     // Its first picture is what its activation draws, never the bare surface before it.
     holdingFirstPicture_ = true;
     refreshUpdates();
     showMaximized();
-    CoverWatch::watch(*this, [this](bool covered) { covered ? giveUpBackingStore() : takeBackBackingStore(); });
+    CoverWatch::watch(*this, [this](bool covered) {
+        covered_ = covered;
+        // The window manager may report a window covered while it frames it: until the desktop shows the window,
+        // its picture memory, which its first paint is about to use, is kept.
+        if (awaitingExpose_) return;
+        covered ? giveUpBackingStore() : takeBackBackingStore();
+    });
     // The resize and the activation wait until the desktop shows the window at its place: drawn any earlier, the
     // window would draw at a size it never shows, then all again.
     awaitingExpose_ = true;
@@ -81,6 +96,8 @@ void Form::showModeless() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // Exposed, the window paints into its picture memory: its warm-up ends first.
+    if (e->type() == QEvent::Expose && watched == windowHandle()) pictureMemory_.finish();
     if (awaitingExpose_ && e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         // After the toolkit has handled the exposure, outside its handling.
         QTimer::singleShot(0, this, [this] { exposed(); });
@@ -91,6 +108,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 void Form::exposed() {
     if (!awaitingExpose_) return;
     awaitingExpose_ = false;
+    // Covered still, the desktop does not show it (the longest wait has passed).
+    if (covered_) giveUpBackingStore();
     if (!resizedOnce_) raiseResize(true);
     // The picture shows as soon as the activation first waits, or once it has drawn all it draws.
     QTimer::singleShot(0, this, [this] {
@@ -124,6 +143,7 @@ void Form::giveUpBackingStore() {
     if (backingStoreGivenUp_ || !store) return;
     backingStoreGivenUp_ = true;
     refreshUpdates();
+    pictureMemory_.finish();
     store->resize(QSize(1, 1));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureMemoryWarmUp.h"
 #include "platform/Surface.h"
 
 namespace platform {
@@ -19,8 +20,11 @@ class Control;
 // never start a second hand, nest one inside a wait, or score a hand twice.
 class Form : public QMainWindow {
 public:
+    // When the window first opens: the program's start-up window makes its picture memory ready while it is built.
+    enum class Opening { AtStart, Later };
+
     // The client area of the window's definition, in twips.
-    Form(const std::string& name, int clientWidthTwips, int clientHeightTwips);
+    Form(const std::string& name, int clientWidthTwips, int clientHeightTwips, Opening opening = Opening::Later);
     ~Form() override;
 
     // Runs the load event once; the window stays hidden. Reading a control of an unloaded form goes through here.
@@ -97,6 +101,7 @@ private:
     void refreshUpdates();
 
     Surface* surface_;
+    PictureMemoryWarmUp pictureMemory_;
     std::vector<Control*> controls_;
     bool loaded_ = false;
     bool activating_ = false;
@@ -106,6 +111,8 @@ private:
     bool resizedOnce_ = false;
     bool repaintPending_ = false;
     bool backingStoreGivenUp_ = false;
+    // What the X server last reported: the window wholly covered by others.
+    bool covered_ = false;
     // From a showing until the desktop shows the window, and until its activation's first picture.
     bool awaitingExpose_ = false;
     bool holdingFirstPicture_ = false;

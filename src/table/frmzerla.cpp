@@ -5,7 +5,8 @@
 #include "table/TableLook.h"
 
 frmzerla::frmzerla()
-    : Form("frmzerla", look::kClientWidthTwips, look::kClientHeightTwips),
+    // The table is the start-up window.
+    : Form("frmzerla", look::kClientWidthTwips, look::kClientHeightTwips, Opening::AtStart),
       Mazzo(*this, "Mazzo"),
       Led(*this, "Led"),
       quadro(*this, "quadro"),

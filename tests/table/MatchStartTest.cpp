@@ -172,7 +172,10 @@ protected:
         game_folder::addSettings(room, " 2 \r\n 1 \r\n 60 \r\n");
         room.table.load();
     }
-    void widen(int pixels) { room.table.resize(pixels, 700); }
+    // The outer width, frame included.
+    void widen(int pixels) {
+        room.table.resize(pixels - (room.table.frameGeometry().width() - room.table.width()), 700);
+    }
 };
 
 TEST_F(ScreenCheck, AWindow824PixelsWidePasses) {

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/Form.h"
 #include "support/GameRoom.h"
+#include "support/PictureMemory.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Settle.h"
 #include "support/WindowPlaces.h"
@@ -193,6 +195,34 @@ TEST(UnderAWindowManager, TheFirstActivationDrawsAtTheShownSizeAndIsTheFirstPict
     ASSERT_EQ(form.activations, 1);
     EXPECT_EQ(form.sizeAtActivation, form.surface().size());
     EXPECT_FALSE(form.paintedBeforeActivation);
+}
+
+// The start-up window, noting whether its picture memory was ready when its surface was first painted.
+class StartUpForm : public platform::Form {
+public:
+    StartUpForm() : Form("start", 15270, 11595, Opening::AtStart) { surface().installEventFilter(this); }
+    std::optional<bool> readyAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &surface() && e->type() == QEvent::Paint && !readyAtFirstPaint)
+            readyAtFirstPaint = pictureMemoryInMemory(*this);
+        return Form::eventFilter(watched, e);
+    }
+};
+
+// The start-up window's picture memory is made ready while it is built, and kept while the window manager frames
+// the window over another that fills the screen (reporting it covered for a moment on the way): its first paint
+// writes to no fresh page.
+TEST(UnderAWindowManager, TheStartUpWindowsFirstPaintFindsItsPictureMemoryReady) {
+    QWidget below;
+    below.showMaximized();
+    settleFor(kAnswer);
+    StartUpForm form;
+    form.showModeless();
+    settleFor(kStateAnswer);
+    ASSERT_TRUE(form.readyAtFirstPaint.has_value());
+    EXPECT_TRUE(*form.readyAtFirstPaint);
 }
 
 // What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
