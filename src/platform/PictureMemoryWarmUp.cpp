@@ -1,9 +1,10 @@
 #include "platform/PictureMemoryWarmUp.h"
 
+#include <unistd.h>
+
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
-#include <unistd.h>
 
 namespace platform {
 

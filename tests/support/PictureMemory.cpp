@@ -1,12 +1,13 @@
 #include "support/PictureMemory.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 bool pictureMemoryInMemory(QWidget& window) {
