@@ -98,6 +98,8 @@ private:
     void finishUnload();
     void giveUpBackingStore();
     void takeBackBackingStore();
+    // Gives up or takes back the picture as the X server last reported the window covered or not.
+    void followCover();
     void refreshUpdates();
 
     Surface* surface_;
@@ -113,6 +115,8 @@ private:
     bool backingStoreGivenUp_ = false;
     // What the X server last reported: the window wholly covered by others.
     bool covered_ = false;
+    // Whether the desktop has shown the window since its showing.
+    bool exposedSinceShowing_ = false;
     // From a showing until the desktop shows the window, and until its activation's first picture.
     bool awaitingExpose_ = false;
     bool holdingFirstPicture_ = false;
