@@ -6,8 +6,6 @@ namespace platform {
 
 FontListReader::FontListReader() : reader_([] { FcInit(); }) {}
 
-FontListReader::~FontListReader() { finish(); }
-
 void FontListReader::finish() {
     if (reader_.joinable()) reader_.join();
 }

@@ -10,15 +10,12 @@ namespace platform {
 class FontListReader {
 public:
     FontListReader();
-    ~FontListReader();
-    FontListReader(const FontListReader&) = delete;
-    FontListReader& operator=(const FontListReader&) = delete;
 
     // Waits for the reading: called before the first window lays out text, so that it is not read twice.
     void finish();
 
 private:
-    std::thread reader_;
+    std::jthread reader_;  // joined at the latest when the reader goes
 };
 
 }  // namespace platform

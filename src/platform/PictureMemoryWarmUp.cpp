@@ -8,8 +8,6 @@
 
 namespace platform {
 
-PictureMemoryWarmUp::~PictureMemoryWarmUp() { finish(); }
-
 void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     finish();
     window.winId();
@@ -23,7 +21,7 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     const qsizetype bytes = image->sizeInBytes();
     const long page = sysconf(_SC_PAGESIZE);
     if (first == nullptr || bytes <= 0 || page <= 0) return;
-    toucher_ = std::thread([first, bytes, page] {
+    toucher_ = std::jthread([first, bytes, page] {
         // The same byte written back: the page is made present and writable for this process, its pixels unchanged.
         const auto touch = [](uchar* at) {
             volatile uchar* const byte = at;

@@ -17,11 +17,6 @@ namespace platform {
 // it is exposed, so finishing at the window's first exposure, and before its memory is resized, is enough.
 class PictureMemoryWarmUp {
 public:
-    PictureMemoryWarmUp() = default;
-    ~PictureMemoryWarmUp();
-    PictureMemoryWarmUp(const PictureMemoryWarmUp&) = delete;
-    PictureMemoryWarmUp& operator=(const PictureMemoryWarmUp&) = delete;
-
     // Makes the picture memory of `window`, a top-level window, at `size` and starts touching it. Does nothing
     // where the memory is not an image in this process.
     void start(QWidget& window, QSize size);
@@ -29,7 +24,7 @@ public:
     void finish();
 
 private:
-    std::thread toucher_;
+    std::jthread toucher_;  // joined at the latest when the warm-up goes
 };
 
 }  // namespace platform
