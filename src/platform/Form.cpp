@@ -74,16 +74,15 @@ void Form::showModeless() {
     // A window hidden while covered starts again from a picture of its own; the server tells anew what covers it.
     takeBackBackingStore();
     covered_ = false;
-    exposedSinceShowing_ = false;
     // Its first picture is what its activation draws, never the bare surface before it.
     holdingFirstPicture_ = true;
     refreshUpdates();
     showMaximized();
     CoverWatch::watch(*this, [this](bool covered) {
         covered_ = covered;
-        // The window manager may report a window covered while it frames it: until the desktop first shows the
-        // window, its picture memory, which its first paint is about to use, is kept.
-        if (exposedSinceShowing_) followCover();
+        // The window manager may report a window covered for a moment while it frames and shows it: until the
+        // window's first picture, its picture memory, which that first paint is about to use, is kept.
+        if (!holdingFirstPicture_) followCover();
     });
     // The resize and the activation wait until the desktop shows the window at its place: drawn any earlier, the
     // window would draw at a size it never shows, then all again.
@@ -99,14 +98,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Expose && watched == windowHandle()) {
         // Exposed, the window paints into its picture memory: its warm-up ends first.
         pictureMemory_.finish();
-        if (windowHandle()->isExposed()) {
-            if (!exposedSinceShowing_) {
-                exposedSinceShowing_ = true;
-                followCover();
-            }
-            // After the toolkit has handled the exposure, outside its handling.
-            if (awaitingExpose_) QTimer::singleShot(0, this, [this] { exposed(); });
-        }
+        // After the toolkit has handled the exposure, outside its handling.
+        if (awaitingExpose_ && windowHandle()->isExposed()) QTimer::singleShot(0, this, [this] { exposed(); });
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -114,12 +107,11 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 void Form::exposed() {
     if (!awaitingExpose_) return;
     awaitingExpose_ = false;
-    // Covered still, the desktop does not show it (the longest wait has passed).
-    if (covered_ && !exposedSinceShowing_) giveUpBackingStore();
     if (!resizedOnce_) raiseResize(true);
     // The picture shows as soon as the activation first waits, or once it has drawn all it draws.
     QTimer::singleShot(0, this, [this] {
         holdingFirstPicture_ = false;
+        followCover();
         refreshUpdates();
     });
     runActivation();

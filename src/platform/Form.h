@@ -115,8 +115,6 @@ private:
     bool backingStoreGivenUp_ = false;
     // What the X server last reported: the window wholly covered by others.
     bool covered_ = false;
-    // Whether the desktop has shown the window since its showing.
-    bool exposedSinceShowing_ = false;
     // From a showing until the desktop shows the window, and until its activation's first picture.
     bool awaitingExpose_ = false;
     bool holdingFirstPicture_ = false;
