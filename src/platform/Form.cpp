@@ -14,6 +14,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/AfterFirstPicture.h"
 #include "platform/Color.h"
 #include "platform/Control.h"
 #include "platform/CoverWatch.h"
@@ -181,8 +182,10 @@ void Form::setCaption(const std::string& caption) { setWindowTitle(QString::from
 namespace {
 
 // The windows share one icon. Decoding its pictures takes longer than the rest of a window's start, so that runs
-// on a worker, once, and each window takes the icon when it is ready. Kept for the whole run: pictures must not
-// outlive the application, which ends before static objects do.
+// on a worker, once, and each window takes the icon when it is ready. Giving it to a window (a property of a few
+// hundred kilobytes that the desktop reads) takes the window thread about 10 ms, so all of it waits for the first
+// picture: done sooner, it lands while the desktop frames the start-up window and holds up its first paint. Kept for
+// the whole run: pictures must not outlive the application, which ends before static objects do.
 struct SharedIcon {
     QIcon icon;
     bool ready = false;
@@ -214,13 +217,15 @@ void Form::setIcon(const std::vector<std::string>& pictureFiles) {
     }
     shared.waiting.emplace_back(this);
     if (!isNew) return;
-    QThreadPool::globalInstance()->start([pictureFiles] {
-        QList<QImage> pictures;
-        for (const std::string& f : pictureFiles) pictures.append(QImage(QString::fromStdString(f)));
-        // The application waits for its workers before it ends, so it is there to take the pictures.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [pictureFiles, pictures] { iconDecoded(pictureFiles, pictures); },
-            Qt::QueuedConnection);
+    AfterFirstPicture::run([pictureFiles] {
+        QThreadPool::globalInstance()->start([pictureFiles] {
+            QList<QImage> pictures;
+            for (const std::string& f : pictureFiles) pictures.append(QImage(QString::fromStdString(f)));
+            // The application waits for its workers before it ends, so it is there to take the pictures.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [pictureFiles, pictures] { iconDecoded(pictureFiles, pictures); },
+                Qt::QueuedConnection);
+        });
     });
 }
 

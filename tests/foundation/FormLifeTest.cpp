@@ -53,20 +53,34 @@ TEST(FormLife, AShowingDuringARunningActivationWaitsForItToEnd) {
     EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 2", "end 2"}));
 }
 
+// Waits for the icon, which is decoded on a worker, to reach the window.
+bool iconGiven(const TestForm& form, int patienceMs) {
+    const QDeadlineTimer patience(patienceMs);
+    while (!form.testAttribute(Qt::WA_SetWindowIcon) && !patience.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return form.testAttribute(Qt::WA_SetWindowIcon);
+}
+
 TEST(FormLife, TheWindowsShareOneIconInEverySizeItsPicturesHave) {
     TestForm form, other;
     form.setIcon(look::windowIcon());
     other.setIcon(look::windowIcon());
-    // The pictures are decoded on a worker.
-    const QDeadlineTimer patience(20000);
-    while (!other.testAttribute(Qt::WA_SetWindowIcon) && !patience.hasExpired()) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
+    ASSERT_TRUE(iconGiven(other, 20000));
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     EXPECT_EQ(sizes.size(), 6);
     for (int side : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
     EXPECT_EQ(form.windowIcon().cacheKey(), other.windowIcon().cacheKey());
+}
+
+TEST(FormLife, TheIconWaitsForTheFirstPicture) {
+    // Given sooner, it would take the window thread while the desktop frames the start-up window.
+    TestForm form;
+    form.setIcon(look::windowIcon());
+    EXPECT_FALSE(iconGiven(form, 300));
+    form.showModeless();
+    EXPECT_TRUE(iconGiven(form, 20000));
 }
 
 TEST(FormLife, LoadRunsOnceAndLeavesTheWindowHidden) {
