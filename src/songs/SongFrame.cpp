@@ -15,6 +15,11 @@ void frmzerla::Quadro_Song() {
     CmdSong.setVisible(true);
 }
 
+void frmzerla::preparaquadro() {
+    if (canzone == 0) return;
+    platform::Picture::prepare({quadro.picture()}, surface().pictureSize(quadro.width(), quadro.height()), &quadro);
+}
+
 void frmzerla::cancellaquadro() {
     const float w = quadro.width();
     const float h = quadro.height();

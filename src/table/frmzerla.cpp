@@ -143,5 +143,7 @@ void frmzerla::defineMenus() {
 
 void frmzerla::Form_Resize() {
     frame::stretchToFrame(*this, dimensioni);
+    // The song frame first: it may be in the very next picture, the cards only after the chooser.
+    preparaquadro();
     preparacarte();
 }

@@ -168,6 +168,9 @@ private:
     void suonacanzone(int16_t k);
     // Paints the song frame's area over in the current background colour.
     void cancellaquadro();
+    // Has the song frame rendered ahead, on the worker, at the size the window now gives it, when music plays: it
+    // is in the activation's first picture.
+    void preparaquadro();
 
     // --- Event handlers ---
     void All_Click(int16_t Index);

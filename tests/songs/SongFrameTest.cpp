@@ -84,6 +84,23 @@ TEST(SongFrame, PaintsTheFrameAtTheLeftEdgeWithThePlateCentredInIt) {
     }
 }
 
+// The frame is in the first picture of an activation while music plays: a resize has it rendered on the worker, at
+// the size it is then painted at, so the window thread renders none of it. Without music nothing is prepared.
+TEST(SongFrame, AResizeHasTheFrameRenderedAheadWhileMusicPlays) {
+    for (const int16_t song : {1, 0}) {
+        SCOPED_TRACE(song);
+        FrameTable t;
+        TableProbe& z = t.table;
+        z.canzone = song;
+        z.Form_Resize();
+        // The worker renders in the order it was asked: once this is done, so is everything asked before.
+        platform::Picture::prepare({}, QSize(1, 1)).waitForFinished();
+        const int before = platform::Picture::windowThreadRenders();
+        z.Quadro_Song();
+        EXPECT_EQ(platform::Picture::windowThreadRenders() - before, song == 0 ? 1 : 0);
+    }
+}
+
 struct EraseCase {
     const char* name;
     platform::Color background;

@@ -30,6 +30,7 @@ struct TableProbe : frmzerla {
 
     // --- Event handlers ---
     using frmzerla::Form_Activate;
+    using frmzerla::Form_Resize;
     using frmzerla::MMC1_Done;
 
     // --- Controls ---
