@@ -8,15 +8,23 @@
 namespace platform {
 
 void AfterFirstPicture::run(std::function<void()> work, int longestWaitMs) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        run(*app, std::move(work), longestWaitMs);
+    else
+        work();
+}
+
+void AfterFirstPicture::run(QObject& owner, std::function<void()> work, int longestWaitMs) {
     if (QCoreApplication::instance() == nullptr) {
         work();
         return;
     }
-    new AfterFirstPicture(std::move(work), longestWaitMs);
+    // A child of its owner, it goes with it, and its work with it.
+    new AfterFirstPicture(&owner, std::move(work), longestWaitMs);
 }
 
-AfterFirstPicture::AfterFirstPicture(std::function<void()> work, int longestWaitMs)
-    : QObject(QCoreApplication::instance()), work_(std::move(work)) {
+AfterFirstPicture::AfterFirstPicture(QObject* owner, std::function<void()> work, int longestWaitMs)
+    : QObject(owner), work_(std::move(work)) {
     QCoreApplication::instance()->installEventFilter(this);
     QTimer::singleShot(longestWaitMs, this, [this] { begin(); });
 }

@@ -12,12 +12,14 @@ namespace platform {
 class AfterFirstPicture : public QObject {
 public:
     static void run(std::function<void()> work, int longestWaitMs = 1000);
+    // The same for work on `owner`: dropped if the owner goes first.
+    static void run(QObject& owner, std::function<void()> work, int longestWaitMs = 1000);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    explicit AfterFirstPicture(std::function<void()> work, int longestWaitMs);
+    AfterFirstPicture(QObject* owner, std::function<void()> work, int longestWaitMs);
     void begin();
 
     std::function<void()> work_;

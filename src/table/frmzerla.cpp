@@ -1,5 +1,6 @@
 #include "table/frmzerla.h"
 
+#include "platform/AfterFirstPicture.h"
 #include "platform/Program.h"
 #include "score/frmscore.h"
 #include "table/TableLook.h"
@@ -143,7 +144,8 @@ void frmzerla::defineMenus() {
 
 void frmzerla::Form_Resize() {
     frame::stretchToFrame(*this, dimensioni);
-    // The song frame first: it may be in the very next picture, the cards only after the chooser.
+    // The song frame may be in the very next picture. The cards are dealt only after the chooser, and rendering
+    // them beside the window's start slowed it: their faces wait for the first picture.
     preparaquadro();
-    preparacarte();
+    platform::AfterFirstPicture::run(*this, [this] { preparacarte(); });
 }

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,22 @@ TEST(AfterFirstPicture, WithoutAnyPictureTheWorkRunsAfterTheLongestWait) {
     runEventsUntil([&] { return runs > 0; });
     EXPECT_EQ(runs, 1);
     EXPECT_GE(waited.elapsed(), 100);
+}
+
+TEST(AfterFirstPicture, WorkOnAnOwnerThatGoesFirstNeverRuns) {
+    int runs = 0;
+    auto owner = std::make_unique<QObject>();
+    platform::AfterFirstPicture::run(
+        *owner, [&] { ++runs; }, 50);
+    owner.reset();
+    std::vector<std::string> log;
+    LoggedWindow window(log);
+    window.show();
+    runEventsUntil([&] { return !log.empty(); });
+    QElapsedTimer waited;
+    waited.start();
+    runEventsUntil([&] { return waited.elapsed() > 100; });
+    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <QSize>
+#include <QWidget>
 
 #include "HandTable.h"
 #include "platform/Picture.h"
+#include "support/Settle.h"
 #include "table/rules/SettingsFile.h"
 
 namespace {
@@ -26,6 +28,35 @@ TEST_F(CardPreparation, FacesAndBackAreReadyAtTheSizeTheHandIsDrawnWith) {
         table.disegnacarta(table.dorso(0), 10, 10, false);
         EXPECT_EQ(platform::Picture::windowThreadRenders() - before, 0);
     }
+}
+
+// The table loaded and never shown: no window has shown a picture yet.
+class FacesAfterThePicture : public CardTable {
+protected:
+    FacesAfterThePicture() : CardTable(1) {}
+
+    // Whether the window thread has to render card n itself at the size a resize prepares.
+    bool renderedHere(int16_t n) {
+        const QSizeF size = table.misuracarta();
+        const int before = platform::Picture::windowThreadRenders();
+        table.carta(n).picture().renderedAt(
+            table.surface().pictureSize(static_cast<float>(size.width()), static_cast<float>(size.height())));
+        return platform::Picture::windowThreadRenders() > before;
+    }
+};
+
+// Rendered beside the window's start, the faces slowed it: a resize leaves them until a window has shown a picture,
+// then has them rendered on the worker.
+TEST_F(FacesAfterThePicture, AResizeHasThemRenderedOnceAWindowHasShownAPicture) {
+    table.Form_Resize();
+    waitForTheWorker();
+    EXPECT_TRUE(renderedHere(1));
+
+    QWidget first;
+    first.show();
+    settle();
+    waitForTheWorker();
+    EXPECT_FALSE(renderedHere(2));
 }
 
 }  // namespace

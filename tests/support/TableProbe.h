@@ -17,6 +17,7 @@ struct TableProbe : frmzerla {
     using frmzerla::gioco2;
     using frmzerla::iniziamano;
     using frmzerla::Mescola;
+    using frmzerla::misuracarta;
     using frmzerla::muovicarte;
     using frmzerla::preparacarte;
     using frmzerla::ritardo;
