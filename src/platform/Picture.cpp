@@ -9,7 +9,9 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
+#include <latch>
 #include <map>
 #include <mutex>
 
@@ -91,6 +93,18 @@ QThreadPool& worker() {
     return *pool;
 }
 
+// Threads that help the worker through a long preparation, where the machine has cores to spare beside the window
+// thread: alone, the worker took 160 ms for the 40 faces and the back, and a quick player's first hand showed faces
+// it had not reached yet. The worker waits for its helpers, so preparations still end in the order asked.
+QThreadPool& helpers() {
+    static QThreadPool* const threads = [] {
+        auto* p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 2, 1, 3));
+        return p;
+    }();
+    return *threads;
+}
+
 }  // namespace
 
 Picture Picture::load(const std::string& path) {
@@ -145,10 +159,25 @@ QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size, const 
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     worker().start([pictures = std::move(pictures), size, requester, life, promise] {
-        for (const Picture& p : pictures) {
-            if (workerLife != life || !stillWanted(requester, size)) break;
-            p.renderedAt(size);
+        // The pictures are taken in the order given, each by whichever thread is free.
+        std::atomic<std::size_t> next{0};
+        const auto renderTheRest = [&] {
+            for (std::size_t i = next++; i < pictures.size(); i = next++) {
+                if (workerLife != life || !stillWanted(requester, size)) return;
+                pictures[i].renderedAt(size);
+            }
+        };
+        const int helping =
+            QThread::idealThreadCount() > 2 ? std::min(helpers().maxThreadCount(), int(pictures.size()) - 1) : 0;
+        std::latch helped(std::max(helping, 0));
+        for (int h = 0; h < helping; ++h) {
+            helpers().start([&] {
+                renderTheRest();
+                helped.count_down();
+            });
         }
+        renderTheRest();
+        helped.wait();
         promise->finish();
     });
     return promise->future();
