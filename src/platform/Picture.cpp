@@ -76,6 +76,7 @@ bool onWindowThread() {
 }
 
 QPointer<QThreadPool> pool;
+QPointer<QThreadPool> helpers;
 
 // The application's end stops the worker at its current picture: rendering needs the application's fonts.
 void stopWorker() {
@@ -83,26 +84,19 @@ void stopWorker() {
     if (pool) pool->waitForDone();
 }
 
-// One worker, owned by the application.
+// One worker, owned by the application, made on the window thread with the threads that help it: where the machine
+// has cores to spare beside the window thread, they share a long preparation with it. Alone, the worker took 160 ms
+// for the 40 faces and the back, and a quick player's first hand showed faces it had not reached yet. The worker
+// waits for its helpers, so preparations still end in the order asked.
 QThreadPool& worker() {
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
+        helpers = new QThreadPool(QCoreApplication::instance());
+        helpers->setMaxThreadCount(QThread::idealThreadCount() > 2 ? std::min(QThread::idealThreadCount() - 2, 3) : 0);
         qAddPostRoutine(stopWorker);
     }
     return *pool;
-}
-
-// Threads that help the worker through a long preparation, where the machine has cores to spare beside the window
-// thread: alone, the worker took 160 ms for the 40 faces and the back, and a quick player's first hand showed faces
-// it had not reached yet. The worker waits for its helpers, so preparations still end in the order asked.
-QThreadPool& helpers() {
-    static QThreadPool* const threads = [] {
-        auto* p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 2, 1, 3));
-        return p;
-    }();
-    return *threads;
 }
 
 }  // namespace
@@ -158,7 +152,7 @@ QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size, const 
     const int life = workerLife;
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    worker().start([pictures = std::move(pictures), size, requester, life, promise] {
+    worker().start([pictures = std::move(pictures), size, requester, life, promise, helping = helpers.data()] {
         // The pictures are taken in the order given, each by whichever thread is free.
         std::atomic<std::size_t> next{0};
         const auto renderTheRest = [&] {
@@ -167,11 +161,10 @@ QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size, const 
                 pictures[i].renderedAt(size);
             }
         };
-        const int helping =
-            QThread::idealThreadCount() > 2 ? std::min(helpers().maxThreadCount(), int(pictures.size()) - 1) : 0;
-        std::latch helped(std::max(helping, 0));
-        for (int h = 0; h < helping; ++h) {
-            helpers().start([&] {
+        const int helpersWanted = helping ? std::min(helping->maxThreadCount(), int(pictures.size()) - 1) : 0;
+        std::latch helped(std::max(helpersWanted, 0));
+        for (int h = 0; h < helpersWanted; ++h) {
+            helping->start([&] {
                 renderTheRest();
                 helped.count_down();
             });

@@ -90,7 +90,15 @@ TEST(Surface, PicturesPreparedAheadPaintWithoutRenderingOnTheWindowThread) {
         cards.push_back(solidPicture(dir.filePath(QString("card-%1.svg").arg(c)), c));
     }
     Table t;
+    // The worker's helpers are made on the window thread, children of the application that waits for them.
+    static std::vector<QString> warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg) warnings.push_back(m);
+        });
     platform::Picture::prepare(cards, t.s.pictureSize(50, 90)).waitForFinished();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, std::vector<QString>{});
     const int before = platform::Picture::windowThreadRenders();
     for (std::size_t i = 0; i < cards.size(); ++i) t.s.paintPicture(cards[i], 100.4f + 60 * i, 100.6f, 50, 90);
     EXPECT_EQ(platform::Picture::windowThreadRenders(), before);
