@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/TiledImage.h"
+
 namespace platform {
 
 void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
@@ -29,6 +31,8 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
         };
         for (qsizetype at = 0; at < bytes; at += page) touch(first + at);
         touch(first + bytes - 1);
+        // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
+        TiledImage::reserveMemory();
     });
 }
 

@@ -38,20 +38,36 @@ SlabAllocator::~SlabAllocator() {
     for (const Slab& s : slabs_) munmap(s.base, kSlabBytes);
 }
 
-SlabAllocator::Slab* SlabAllocator::newSlab() {
-    std::byte* const base = mapAlignedSlab();
-    if (!base) return nullptr;
+SlabAllocator::Slab& SlabAllocator::addSlab(std::byte* base) {
     Slab s{base, std::vector<std::uint64_t>((slotsPerSlab_ + 63) / 64, ~std::uint64_t(0))};
     if (slotsPerSlab_ % 64) s.free.back() = (std::uint64_t(1) << (slotsPerSlab_ % 64)) - 1;
     slabs_.push_back(std::move(s));
-    return &slabs_.back();
+    return slabs_.back();
+}
+
+void SlabAllocator::reserve() {
+    const auto hasFreeSlot = [this] {
+        const std::lock_guard lock(mutex_);
+        return std::any_of(slabs_.begin(), slabs_.end(), [this](const Slab& s) { return s.used < slotsPerSlab_; });
+    };
+    if (hasFreeSlot()) return;
+    // Made and touched outside the lock: a take meanwhile is not held up for it.
+    std::byte* const base = mapAlignedSlab();
+    if (!base) return;
+    for (std::size_t at = 0; at < kSlabBytes; at += 4096) base[at] = std::byte{0};
+    const std::lock_guard lock(mutex_);
+    addSlab(base);
 }
 
 void* SlabAllocator::take() {
     const std::lock_guard lock(mutex_);
     auto slab = std::find_if(slabs_.begin(), slabs_.end(), [this](const Slab& s) { return s.used < slotsPerSlab_; });
-    Slab* const s = slab != slabs_.end() ? &*slab : newSlab();
-    if (!s) return nullptr;
+    Slab* s = slab != slabs_.end() ? &*slab : nullptr;
+    if (!s) {
+        std::byte* const base = mapAlignedSlab();
+        if (!base) return nullptr;
+        s = &addSlab(base);
+    }
     // The lowest free slot: where huge pages are off, the pages already touched are used again first.
     const auto word = std::find_if(s->free.begin(), s->free.end(), [](std::uint64_t w) { return w != 0; });
     const int bit = std::countr_zero(*word);

@@ -27,6 +27,9 @@ public:
     void* take();
     // Gives back a buffer that `take` gave.
     void give(void* slot);
+    // Has a slab with a free slot ready, its memory first touched by the calling thread: the first takes from it
+    // then pay no first-touch cost on the thread that draws. Does nothing while some slab has a free slot.
+    void reserve();
 
     std::size_t slabs() const;
     std::size_t slotsInUse() const;
@@ -37,7 +40,8 @@ private:
         std::vector<std::uint64_t> free;  // one bit per slot, set while the slot is free
         std::size_t used = 0;
     };
-    Slab* newSlab();
+    // Adds a slab at `base`, all its slots free.
+    Slab& addSlab(std::byte* base);
 
     const std::size_t slotBytes_;
     const std::size_t slotsPerSlab_;

@@ -37,6 +37,8 @@ bool allOneColour(const QImage& image, QRgb colour) {
 
 }  // namespace
 
+void TiledImage::reserveMemory() { tileMemory().reserve(); }
+
 void TiledImage::reset(QSize size, QRgb colour, int dotsPerMeterX, int dotsPerMeterY) {
     // The old tiles go before the new are made: a resize never holds two pictures of the window at once.
     tiles_.clear();

@@ -16,6 +16,10 @@ class TiledImage {
 public:
     static constexpr int kTile = 64;
 
+    // Makes memory for the first tiles that hold pixels ready ahead, first touched by the calling thread, so that
+    // the window thread's first drawing finds it present. Safe from any thread.
+    static void reserveMemory();
+
     // Drops every pixel: the whole picture in one colour, at this size. Text painted on it comes out at the dots
     // per metre given.
     void reset(QSize size, QRgb colour, int dotsPerMeterX, int dotsPerMeterY);

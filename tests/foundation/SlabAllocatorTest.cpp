@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -111,6 +112,36 @@ TEST(SlabAllocator, ReturnsAWhollyFreeSlabToTheSystem) {
     memory.give(beyond);
     EXPECT_FALSE(mapped(beyond));
     EXPECT_EQ(memory.slabs(), 0u);
+}
+
+// Whether every page of the buffer is in memory: touched before, so that a first write costs no fault.
+bool inMemory(const void* buffer, std::size_t bytes) {
+    const auto from = reinterpret_cast<std::uintptr_t>(buffer) & ~std::uintptr_t(4095);
+    const auto to = reinterpret_cast<std::uintptr_t>(buffer) + bytes;
+    std::vector<unsigned char> pages((to - from + 4095) / 4096);
+    if (mincore(reinterpret_cast<void*>(from), to - from, pages.data()) != 0) return false;
+    return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+}
+
+TEST(SlabAllocator, AReservedSlabIsInMemoryBeforeItsBuffersAreTaken) {
+    SlabAllocator memory(kTileBytes);
+    memory.reserve();
+    EXPECT_EQ(memory.slabs(), 1u);
+    EXPECT_EQ(memory.slotsInUse(), 0u);
+    std::vector<void*> taken;
+    for (int i = 0; i < kPerSlab; ++i) taken.push_back(memory.take());
+    EXPECT_EQ(memory.slabs(), 1u);
+    EXPECT_TRUE(inMemory(taken.front(), kTileBytes));
+    EXPECT_TRUE(inMemory(taken.back(), kTileBytes));
+    // A slab with a free buffer needs no other; a full one does.
+    memory.give(taken.back());
+    taken.pop_back();
+    memory.reserve();
+    EXPECT_EQ(memory.slabs(), 1u);
+    taken.push_back(memory.take());
+    memory.reserve();
+    EXPECT_EQ(memory.slabs(), 2u);
+    for (void* b : taken) memory.give(b);
 }
 
 }  // namespace
