@@ -73,7 +73,9 @@ TEST_F(ScoreWindowTest, LaterHandsThumbnailsAreRenderedAheadOffTheWindowThread) 
         const int before = platform::Picture::windowThreadRenders();
         endHand(kPlayerTakesAll);
         score.surface().grab();  // the thumbnails painted over the sheet
-        if (hand > 0) EXPECT_EQ(platform::Picture::windowThreadRenders() - before, 0);
+        if (hand > 0) {
+            EXPECT_EQ(platform::Picture::windowThreadRenders() - before, 0);
+        }
     }
 }
 
