@@ -72,12 +72,14 @@ void Form::showModeless() {
     if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         setGeometry(screen->availableGeometry());
     }
+    askedSize_ = size();
     // A window hidden while covered starts again from a picture of its own; the server tells anew what covers it.
     takeBackBackingStore();
     covered_ = false;
     // Its first picture is what its activation draws, never the bare surface before it.
     holdingFirstPicture_ = true;
     refreshUpdates();
+    awaitingExpose_ = true;
     showMaximized();
     CoverWatch::watch(*this, [this](bool covered) {
         covered_ = covered;
@@ -87,7 +89,6 @@ void Form::showModeless() {
     });
     // The resize and the activation wait until the desktop shows the window at its place: drawn any earlier, the
     // window would draw at a size it never shows, then all again.
-    awaitingExpose_ = true;
     windowHandle()->installEventFilter(this);
     const int showing = ++showings_;
     QTimer::singleShot(kLongestExposeWait, this, [this, showing] {
@@ -108,7 +109,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 void Form::exposed() {
     if (!awaitingExpose_) return;
     awaitingExpose_ = false;
-    if (!resizedOnce_) raiseResize(true);
+    // The first showing always raises a resize; a later one, where the size it shows at is new.
+    raiseResize(!resizedOnce_);
     // The picture shows as soon as the activation first waits, or once it has drawn all it draws.
     QTimer::singleShot(0, this, [this] {
         holdingFirstPicture_ = false;
@@ -262,6 +264,7 @@ void Form::resizeEvent(QResizeEvent* e) {
     // The layout has already resized the surface, which cleared it; the window's resize sets the frame, and only
     // then can what it shows be drawn in its new places.
     QMainWindow::resizeEvent(e);
+    if (beforePlacement()) return;
     raiseResize();
     repaintIfCleared();
 }
@@ -301,8 +304,13 @@ void Form::placeRestored() {
     setGeometry(place.marginsRemoved(frame));
 }
 
+// Until the desktop shows the window, the size the window asked for is the toolkit's own, before the desktop has
+// placed it (the whole screen, where the desktop takes off its frame): the routines see only the sizes the window
+// shows at, as the desktop places it, or once it is exposed.
+bool Form::beforePlacement() const { return awaitingExpose_ && size() == askedSize_; }
+
 void Form::raiseResize(bool force) {
-    if (!loaded_) return;
+    if (!loaded_ || (!force && beforePlacement())) return;
     const bool minimised = isMinimised();
     if (!force && size() == lastSize_ && minimised == lastMinimised_) return;
     resizedOnce_ = true;

@@ -94,6 +94,7 @@ private:
     void exposed();
     void runActivation();
     void raiseResize(bool force = false);
+    bool beforePlacement() const;
     void repaintIfCleared();
     void finishUnload();
     void giveUpBackingStore();
@@ -118,6 +119,8 @@ private:
     // From a showing until the desktop shows the window, and until its activation's first picture.
     bool awaitingExpose_ = false;
     bool holdingFirstPicture_ = false;
+    // The size a showing asks the desktop for.
+    QSize askedSize_;
     int showings_ = 0;
     // A window the desktop does not show (another workspace) starts its activation after this many milliseconds.
     static constexpr int kLongestExposeWait = 500;

@@ -175,8 +175,10 @@ public:
     QSize sizeAtActivation;
     bool paintedBeforeActivation = false;
     int activations = 0;
+    std::vector<QSize> resizes;
 
 protected:
+    void Form_Resize() override { resizes.push_back(size()); }
     void Form_Activate() override {
         if (++activations == 1) sizeAtActivation = surface().size();
     }
@@ -186,13 +188,15 @@ protected:
     }
 };
 
-// The window manager frames and maximises a window in its own time. The first activation draws at the size the
-// window shows at, once, and its drawing is the window's first picture.
+// The window manager frames and maximises a window in its own time. The first resize comes at the size the window
+// shows at, never at the size it has before the window manager places it; the first activation draws at that size,
+// once, and its drawing is the window's first picture.
 TEST(UnderAWindowManager, TheFirstActivationDrawsAtTheShownSizeAndIsTheFirstPicture) {
     FirstPictureForm form;
     form.showModeless();
     settleFor(kStateAnswer);
     ASSERT_EQ(form.activations, 1);
+    EXPECT_EQ(form.resizes, std::vector<QSize>{form.size()});
     EXPECT_EQ(form.sizeAtActivation, form.surface().size());
     EXPECT_FALSE(form.paintedBeforeActivation);
 }
