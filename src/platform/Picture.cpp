@@ -162,15 +162,16 @@ QFuture<void> Picture::prepare(std::vector<Picture> pictures, QSize size, const 
             }
         };
         const int helpersWanted = helping ? std::min(helping->maxThreadCount(), int(pictures.size()) - 1) : 0;
-        std::latch helped(std::max(helpersWanted, 0));
+        // Shared with the helpers: one may still be leaving its count-down when the worker goes on.
+        const auto helped = std::make_shared<std::latch>(std::max(helpersWanted, 0));
         for (int h = 0; h < helpersWanted; ++h) {
-            helping->start([&] {
+            helping->start([&renderTheRest, helped] {
                 renderTheRest();
-                helped.count_down();
+                helped->count_down();
             });
         }
         renderTheRest();
-        helped.wait();
+        helped->wait();
         promise->finish();
     });
     return promise->future();
