@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/TiledImage.h"
 
@@ -23,21 +24,29 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     const qsizetype bytes = image->sizeInBytes();
     const long page = sysconf(_SC_PAGESIZE);
     if (first == nullptr || bytes <= 0 || page <= 0) return;
-    toucher_ = std::jthread([first, bytes, page] {
-        // The same byte written back: the page is made present and writable for this process, its pixels unchanged.
-        const auto touch = [](uchar* at) {
+    // The same byte written back: the page is made present and writable for this process, its pixels unchanged.
+    const auto touch = [page](uchar* from, uchar* to) {
+        for (uchar* at = from; at < to; at += page) {
             volatile uchar* const byte = at;
             *byte = *byte;
-        };
-        for (qsizetype at = 0; at < bytes; at += page) touch(first + at);
-        touch(first + bytes - 1);
-        // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
-        TiledImage::reserveMemory();
-    });
+        }
+    };
+    // A screen-sized picture is thousands of pages: at 3840x2160 one thread took longer than building the window.
+    // Shared among a few threads where the machine has cores to spare, in whole pages.
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4);
+    const qsizetype pages = (bytes + page - 1) / page;
+    for (int t = 0; t < threads; ++t) {
+        uchar* const from = first + pages * t / threads * page;
+        uchar* const to = t + 1 == threads ? first + bytes : first + pages * (t + 1) / threads * page;
+        touchers_.emplace_back([touch, from, to, last = t + 1 == threads] {
+            touch(from, to);
+            if (last) touch(to - 1, to);
+        });
+    }
+    // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
+    touchers_.emplace_back([] { TiledImage::reserveMemory(); });
 }
 
-void PictureMemoryWarmUp::finish() {
-    if (toucher_.joinable()) toucher_.join();
-}
+void PictureMemoryWarmUp::finish() { touchers_.clear(); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <thread>
+#include <vector>
 
 class QWidget;
 
@@ -24,7 +25,7 @@ public:
     void finish();
 
 private:
-    std::jthread toucher_;  // joined at the latest when the warm-up goes
+    std::vector<std::jthread> touchers_;  // joined at the latest when the warm-up goes
 };
 
 }  // namespace platform
