@@ -15,10 +15,12 @@ int main(int argc, char* argv[]) {
     fonts.finish();
 
     frmzerla tavolo;
+    // The table window is the start-up window: its load, its first resize, then its first activation.
+    tavolo.showModeless();
+    // Built while the desktop frames the table: the table's activation, which runs from the event loop, is the first
+    // to reach it.
     frmscore punteggio;
     tavolo.attach(punteggio);
     punteggio.attach(tavolo);
-    // The table window is the start-up window: its load, its first resize, then its first activation.
-    tavolo.showModeless();
     return QApplication::exec();
 }
