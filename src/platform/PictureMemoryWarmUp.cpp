@@ -31,20 +31,24 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
             *byte = *byte;
         }
     };
-    // A screen-sized picture is thousands of pages: at 3840x2160 one thread took longer than building the window.
-    // Shared among a few threads where the machine has cores to spare, in whole pages.
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4);
+    // At 3840x2160 the picture is some 8,000 pages, and one thread took longer than building the window: a larger
+    // picture is shared among a few threads where the machine has cores to spare, in whole pages. One thread keeps up
+    // with the building up to 1920x1080, and more would only take cores from it.
     const qsizetype pages = (bytes + page - 1) / page;
+    constexpr qsizetype kPagesPerThread = 2048;
+    const int spare = std::max(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1);
+    const int threads = static_cast<int>(std::clamp<qsizetype>(pages / kPagesPerThread, 1, std::min(spare, 4)));
     for (int t = 0; t < threads; ++t) {
         uchar* const from = first + pages * t / threads * page;
         uchar* const to = t + 1 == threads ? first + bytes : first + pages * (t + 1) / threads * page;
         touchers_.emplace_back([touch, from, to, last = t + 1 == threads] {
             touch(from, to);
-            if (last) touch(to - 1, to);
+            if (!last) return;
+            touch(to - 1, to);
+            // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
+            TiledImage::reserveMemory();
         });
     }
-    // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
-    touchers_.emplace_back([] { TiledImage::reserveMemory(); });
 }
 
 void PictureMemoryWarmUp::finish() { touchers_.clear(); }
