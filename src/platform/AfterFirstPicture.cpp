@@ -7,6 +7,12 @@
 
 namespace platform {
 
+namespace {
+
+bool pictureShown = false;
+
+}  // namespace
+
 void AfterFirstPicture::run(std::function<void()> work, int longestWaitMs) {
     if (QCoreApplication* app = QCoreApplication::instance())
         run(*app, std::move(work), longestWaitMs);
@@ -15,7 +21,7 @@ void AfterFirstPicture::run(std::function<void()> work, int longestWaitMs) {
 }
 
 void AfterFirstPicture::run(QObject& owner, std::function<void()> work, int longestWaitMs) {
-    if (QCoreApplication::instance() == nullptr) {
+    if (QCoreApplication::instance() == nullptr || pictureShown) {
         work();
         return;
     }
@@ -32,7 +38,12 @@ AfterFirstPicture::AfterFirstPicture(QObject* owner, std::function<void()> work,
 bool AfterFirstPicture::eventFilter(QObject* watched, QEvent* e) {
     // A window's picture is its widgets' paints, sent to the screen in one go: the work runs once that is done. The
     // window itself gets a paint event when it is exposed, before a widget is painted, or even when none is.
-    if (e->type() == QEvent::Paint && watched->isWidgetType()) QTimer::singleShot(0, this, [this] { begin(); });
+    if (e->type() == QEvent::Paint && watched->isWidgetType()) {
+        QTimer::singleShot(0, this, [this] {
+            pictureShown = true;
+            begin();
+        });
+    }
     return false;
 }
 

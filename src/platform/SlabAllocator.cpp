@@ -45,12 +45,17 @@ SlabAllocator::Slab& SlabAllocator::addSlab(std::byte* base) {
     return slabs_.back();
 }
 
+SlabAllocator::Slab* SlabAllocator::slabWithFreeSlot() {
+    const auto slab =
+        std::find_if(slabs_.begin(), slabs_.end(), [this](const Slab& s) { return s.used < slotsPerSlab_; });
+    return slab != slabs_.end() ? &*slab : nullptr;
+}
+
 void SlabAllocator::reserve() {
-    const auto hasFreeSlot = [this] {
+    {
         const std::lock_guard lock(mutex_);
-        return std::any_of(slabs_.begin(), slabs_.end(), [this](const Slab& s) { return s.used < slotsPerSlab_; });
-    };
-    if (hasFreeSlot()) return;
+        if (slabWithFreeSlot()) return;
+    }
     // Made and touched outside the lock: a take meanwhile is not held up for it.
     std::byte* const base = mapAlignedSlab();
     if (!base) return;
@@ -61,8 +66,7 @@ void SlabAllocator::reserve() {
 
 void* SlabAllocator::take() {
     const std::lock_guard lock(mutex_);
-    auto slab = std::find_if(slabs_.begin(), slabs_.end(), [this](const Slab& s) { return s.used < slotsPerSlab_; });
-    Slab* s = slab != slabs_.end() ? &*slab : nullptr;
+    Slab* s = slabWithFreeSlot();
     if (!s) {
         std::byte* const base = mapAlignedSlab();
         if (!base) return nullptr;

@@ -42,6 +42,8 @@ private:
     };
     // Adds a slab at `base`, all its slots free.
     Slab& addSlab(std::byte* base);
+    // The oldest slab with a free slot, or none; under the lock.
+    Slab* slabWithFreeSlot();
 
     const std::size_t slotBytes_;
     const std::size_t slotsPerSlab_;

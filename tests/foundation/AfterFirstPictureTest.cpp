@@ -65,6 +65,11 @@ TEST(AfterFirstPicture, TheWorkWaitsForTheFirstWindowsFirstPicture) {
     window.update();
     runEventsUntil([&] { return log.size() >= 3; });
     EXPECT_EQ(std::count(log.begin(), log.end(), "work"), 1);
+
+    // Work asked for after the first picture runs at once.
+    bool atOnce = false;
+    platform::AfterFirstPicture::run([&] { atOnce = true; }, 60000);
+    EXPECT_TRUE(atOnce);
 }
 
 TEST(AfterFirstPicture, WithoutAnyPictureTheWorkRunsAfterTheLongestWait) {
