@@ -27,6 +27,7 @@ Form::Form(const std::string& name, int clientWidthTwips, int clientHeightTwips,
     setCentralWidget(surface_);
     surface_->onMouseDown = [this](int16_t b, int16_t s, float x, float y) { Form_MouseDown(b, s, x, y); };
     surface_->setFocusPolicy(Qt::ClickFocus);
+    surface_->installEventFilter(this);
     surface_->onCleared = [this] {
         repaintPending_ = true;
         // A resize of the window draws at once, after its frame is set (resizeEvent); a surface resized on its
@@ -81,11 +82,12 @@ void Form::showModeless() {
     refreshUpdates();
     awaitingExpose_ = true;
     showMaximized();
+    followingCover_ = false;
     CoverWatch::watch(*this, [this](bool covered) {
         covered_ = covered;
         // The window manager may report a window covered for a moment while it frames and shows it: until the
-        // window's first picture, its picture memory, which that first paint is about to use, is kept.
-        if (!holdingFirstPicture_) followCover();
+        // window's first picture has been painted, its picture memory, which that paint uses, is kept.
+        if (followingCover_) followCover();
     });
     // The resize and the activation wait until the desktop shows the window at its place: drawn any earlier, the
     // window would draw at a size it never shows, then all again.
@@ -97,6 +99,13 @@ void Form::showModeless() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Paint && watched == surface_ && !holdingFirstPicture_ && !followingCover_) {
+        // Once the first picture is painted, the window follows what the server last reported.
+        QTimer::singleShot(0, this, [this] {
+            followingCover_ = true;
+            followCover();
+        });
+    }
     if (e->type() == QEvent::Expose && watched == windowHandle()) {
         // Exposed, the window paints into its picture memory: its warm-up ends first.
         pictureMemory_.finish();
@@ -114,7 +123,6 @@ void Form::exposed() {
     // The picture shows as soon as the activation first waits, or once it has drawn all it draws.
     QTimer::singleShot(0, this, [this] {
         holdingFirstPicture_ = false;
-        followCover();
         refreshUpdates();
     });
     runActivation();

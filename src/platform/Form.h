@@ -119,6 +119,8 @@ private:
     // From a showing until the desktop shows the window, and until its activation's first picture.
     bool awaitingExpose_ = false;
     bool holdingFirstPicture_ = false;
+    // From a showing's first painted picture on, the window gives up and takes back its picture as it is covered.
+    bool followingCover_ = false;
     // The size a showing asks the desktop for.
     QSize askedSize_;
     int showings_ = 0;
