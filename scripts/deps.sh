@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libfontconfig-dev
+    # The start-up window has the X server read its shared picture memory ahead (MIT-SHM, X-Resource).
+    libxcb1-dev libxcb-shm0-dev libxcb-res0-dev
     libsdl2-dev libsdl2-mixer-dev
     # The songs are voiced by FluidSynth, into SDL2_mixer's music stream, with the small TimGM6mb General MIDI
     # soundfont, which the game names by its path.

@@ -8,7 +8,7 @@
 
 // A small picture is touched by one thread, one of 3840x2160 shared among several.
 TEST(PictureMemoryWarmUp, MakesTheMemoryAtTheSizeGivenAndEveryPageOfItIsInMemoryOnceFinished) {
-    for (const QSize size : {QSize(1500, 1000), QSize(3840, 2160)}) {
+    for (const QSize size : {QSize(800, 600), QSize(3840, 2160)}) {
         SCOPED_TRACE(size.width());
         QWidget window;
         platform::PictureMemoryWarmUp warmUp;

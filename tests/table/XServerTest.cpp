@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/Form.h"
+#include "platform/PictureMemoryWarmUp.h"
 #include "support/GameRoom.h"
 #include "support/PictureMemory.h"
 #include "support/ScriptedPlayer.h"
@@ -227,6 +229,28 @@ TEST(UnderAWindowManager, TheStartUpWindowsFirstPaintFindsItsPictureMemoryReady)
     settleFor(kStateAnswer);
     ASSERT_TRUE(form.readyAtFirstPaint.has_value());
     EXPECT_TRUE(*form.readyAtFirstPaint);
+}
+
+// The X server, which shares the start-up window's picture memory, has read all of it by the time the window is
+// built: the first picture waits for no page of it to be mapped on the server. Nothing of this reaches the toolkit
+// as an error.
+TEST(OnAnXServer, TheServerHasReadTheStartUpWindowsPictureMemoryBeforeItShows) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type != QtDebugMsg) warnings << m;
+        });
+    {
+        QWidget window;
+        platform::PictureMemoryWarmUp warmUp;
+        warmUp.start(window, window.screen()->availableGeometry().size());
+        warmUp.finish();
+        EXPECT_TRUE(pictureMemoryMappedByTheServer(window));
+        settle(10);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 // What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
