@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
-#include <atomic>
 #include <memory>
 
+#include "platform/MemoryPages.h"
 #include "platform/ServerReadAhead.h"
 #include "platform/TiledImage.h"
 
@@ -27,38 +27,34 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     const qsizetype bytes = image->sizeInBytes();
     const long page = sysconf(_SC_PAGESIZE);
     if (first == nullptr || bytes <= 0 || page <= 0) return;
-    // The same byte written back: the page is made present and writable for this process, its pixels unchanged.
-    const auto touch = [page](uchar* from, uchar* to) {
-        for (uchar* at = from; at < to; at += page) {
-            volatile uchar* const byte = at;
-            *byte = *byte;
-        }
-    };
-    // One thread touches some 1,000 pages while the window is built: a larger picture is shared among a few threads
-    // where the machine has cores to spare, in whole pages (2 at 1920x1080, 4 at 3840x2160).
+    // One thread makes some 3,000 pages present while the window is built: a larger picture is shared among a few
+    // threads where the machine has cores to spare, in whole pages (one up to 1920x1080, three at 3840x2160).
     const qsizetype pages = (bytes + page - 1) / page;
-    constexpr qsizetype kPagesPerThread = 1024;
+    constexpr qsizetype kPagesPerThread = 3000;
     const int spare = std::max(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1);
     const int threads =
         static_cast<int>(std::clamp<qsizetype>((pages + kPagesPerThread - 1) / kPagesPerThread, 1, std::min(spare, 4)));
-    const ServerReadAhead serverRead(window, image->size());
-    const auto touching = std::make_shared<std::atomic<int>>(threads);
+    serverRead_ = std::make_unique<ServerReadAhead>(window, image->size());
     for (int t = 0; t < threads; ++t) {
-        uchar* const from = first + pages * t / threads * page;
-        uchar* const to = t + 1 == threads ? first + bytes : first + pages * (t + 1) / threads * page;
-        touchers_.emplace_back([touch, from, to, last = t + 1 == threads, serverRead, touching] {
-            touch(from, to);
-            if (last) {
-                touch(to - 1, to);
-                // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
-                TiledImage::reserveMemory();
+        const auto from = static_cast<std::size_t>(pages * t / threads * page);
+        const auto to = static_cast<std::size_t>(t + 1 == threads ? bytes : pages * (t + 1) / threads * page);
+        touchers_.emplace_back([first, from, to, last = t + 1 == threads, memory = serverRead_.get()] {
+            // A piece at a time, each read by the server while the next is made present here.
+            ServerReadAhead::Reader server(*memory);
+            for (std::size_t at = from; at < to; at += ServerReadAhead::kPieceBytes) {
+                const std::size_t end = std::min(to, at + ServerReadAhead::kPieceBytes);
+                makePagesPresent(first + at, end - at);
+                server.read(at, end);
             }
-            // Once every page is in memory, the server has only to map them: the thread done last has it read them.
-            if (touching->fetch_sub(1) == 1) serverRead.run();
+            // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
+            if (last) TiledImage::reserveMemory();
         });
     }
 }
 
-void PictureMemoryWarmUp::finish() { touchers_.clear(); }
+void PictureMemoryWarmUp::finish() {
+    touchers_.clear();
+    serverRead_.reset();
+}
 
 }  // namespace platform

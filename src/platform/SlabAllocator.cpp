@@ -7,6 +7,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "platform/MemoryPages.h"
+
 namespace platform {
 
 namespace {
@@ -56,10 +58,10 @@ void SlabAllocator::reserve() {
         const std::lock_guard lock(mutex_);
         if (slabWithFreeSlot()) return;
     }
-    // Made and touched outside the lock: a take meanwhile is not held up for it.
+    // Made, and its pages made present, outside the lock: a take meanwhile is not held up for it.
     std::byte* const base = mapAlignedSlab();
     if (!base) return;
-    for (std::size_t at = 0; at < kSlabBytes; at += 4096) base[at] = std::byte{0};
+    makePagesPresent(base, kSlabBytes);
     const std::lock_guard lock(mutex_);
     addSlab(base);
 }
