@@ -4,75 +4,111 @@
 //   zerla_first_window PROGRAM [ARGS...]
 //
 // It looks every millisecond, at a few rows and columns across each of the program's windows: reading back whole
-// screen-sized windows that often would keep the X server busy and slow the very start it times.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// screen-sized windows that often would keep the X server busy and slow the very start it times. Each look sends all
+// its questions of one kind at once and then reads the answers: a round trip for each level of the window tree and two
+// for the pixels, not one for each window and strip. A look asked one at a time took 5 to 10 ms while the server was
+// busy with the program's start, and so saw the picture that much after it had landed.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }  // windows come and go while we look
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-// Whether the window is viewable and shows more than one colour along fifteen rows and seven columns across it (the
-// columns cross a menu bar, the rows what lies below it).
-bool drawn(Display* display, Window window) {
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-    if (attributes.c_class != InputOutput || attributes.width < 100 || attributes.height < 100) return false;
-    const int w = attributes.width, h = attributes.height;
-    bool firstSeen = false;
-    unsigned long first = 0;
-    const auto varied = [&](int x, int y, int width, int height) {
-        XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
-        if (image == nullptr) return false;
-        bool differs = false;
-        for (int i = 0; i < width * height && !differs; ++i) {
-            const unsigned long pixel = XGetPixel(image, i % width, i / width);
-            if (!firstSeen) first = pixel, firstSeen = true;
-            differs = pixel != first;
+template <typename T>
+Reply<T> owned(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
+
+std::set<xcb_window_t> children(const xcb_query_tree_reply_t* tree) {
+    if (tree == nullptr) return {};
+    const xcb_window_t* list = xcb_query_tree_children(tree);
+    return {list, list + xcb_query_tree_children_length(tree)};
+}
+
+// The windows a process has said are its own, under the top-level windows given, a level of the tree at a time.
+std::vector<xcb_window_t> windowsOf(xcb_connection_t* c, std::set<xcb_window_t> level, pid_t program,
+                                    xcb_atom_t pidAtom) {
+    std::vector<xcb_window_t> own;
+    while (!level.empty()) {
+        std::vector<std::pair<xcb_get_property_cookie_t, xcb_query_tree_cookie_t>> asked;
+        for (xcb_window_t w : level)
+            asked.emplace_back(xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), xcb_query_tree(c, w));
+        std::set<xcb_window_t> next;
+        auto window = level.begin();
+        for (auto& [pidAsked, treeAsked] : asked) {
+            const auto pid = owned(xcb_get_property_reply(c, pidAsked, nullptr));
+            if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) == 4 &&
+                static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(pid.get()))) == program)
+                own.push_back(*window);
+            const auto tree = owned(xcb_query_tree_reply(c, treeAsked, nullptr));
+            for (xcb_window_t child : children(tree.get())) next.insert(child);
+            ++window;
         }
-        XDestroyImage(image);
-        return differs;
+        level = std::move(next);
+    }
+    return own;
+}
+
+// Whether one of the windows is viewable and shows more than one colour along fifteen rows and seven columns across
+// it (the columns cross a menu bar, the rows what lies below it).
+bool anyDrawn(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+    std::vector<xcb_get_window_attributes_cookie_t> attributesAsked;
+    std::vector<xcb_get_geometry_cookie_t> geometryAsked;
+    for (xcb_window_t w : windows) {
+        attributesAsked.push_back(xcb_get_window_attributes(c, w));
+        geometryAsked.push_back(xcb_get_geometry(c, w));
+    }
+    struct Strips {
+        std::vector<xcb_get_image_cookie_t> asked;
     };
-    for (int n = 1; n < 16; ++n)
-        if (varied(0, h * n / 16, w, 1)) return true;
-    for (int n = 1; n < 8; ++n)
-        if (varied(w * n / 8, 0, 1, h)) return true;
-    return false;
-}
-
-std::set<Window> children(Display* display, Window window) {
-    Window unusedRoot = 0, unusedParent = 0, *list = nullptr;
-    unsigned int count = 0;
-    std::set<Window> found;
-    if (XQueryTree(display, window, &unusedRoot, &unusedParent, &list, &count)) found.insert(list, list + count);
-    if (list != nullptr) XFree(list);
-    return found;
-}
-
-// The windows a process has said are its own, at or under `window`.
-void windowsOf(Display* display, Window window, pid_t program, Atom pidAtom, std::set<Window>& found) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
-            Success &&
-        data != nullptr && format == 32 && items == 1 &&
-        static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == program)
-        found.insert(window);
-    if (data != nullptr) XFree(data);
-    for (Window child : children(display, window)) windowsOf(display, child, program, pidAtom, found);
+    std::vector<Strips> strips;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto attributes = owned(xcb_get_window_attributes_reply(c, attributesAsked[i], nullptr));
+        const auto geometry = owned(xcb_get_geometry_reply(c, geometryAsked[i], nullptr));
+        if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+            attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT || geometry->width < 100 || geometry->height < 100)
+            continue;
+        const int w = geometry->width, h = geometry->height;
+        Strips s;
+        for (int n = 1; n < 16; ++n)
+            s.asked.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, windows[i], 0, h * n / 16, w, 1, ~0u));
+        for (int n = 1; n < 8; ++n)
+            s.asked.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, windows[i], w * n / 8, 0, 1, h, ~0u));
+        strips.push_back(std::move(s));
+    }
+    bool drawn = false;
+    for (Strips& s : strips) {
+        bool firstSeen = false;
+        uint32_t first = 0;
+        for (xcb_get_image_cookie_t asked : s.asked) {
+            const auto image = owned(xcb_get_image_reply(c, asked, nullptr));
+            // 32 bits a pixel at the depths a window manager's desktop has (24 and 32).
+            if (!image || drawn || xcb_get_image_data_length(image.get()) < 4) continue;
+            const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
+            const int count = xcb_get_image_data_length(image.get()) / 4;
+            const uint32_t mask = image->depth >= 32 ? ~0u : (1u << image->depth) - 1;
+            for (int p = 0; p < count && !drawn; ++p) {
+                if (!firstSeen) first = pixels[p] & mask, firstSeen = true;
+                drawn = (pixels[p] & mask) != first;
+            }
+        }
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -82,21 +118,23 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
-    XSetErrorHandler(&ignoreErrors);
-    const Window root = DefaultRootWindow(display);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t root = screen->root;
+    const auto pidAtom = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr));
+    if (!pidAtom) return 2;
     // A window not yet painted shows what lies beneath it, and the server's default root pattern alone has two
     // colours: the root is made one colour first, so that only what the program draws counts.
-    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
-    XClearWindow(display, root);
-    XSync(display, False);
+    const uint32_t black = screen->black_pixel;
+    xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, root, 0, 0, 0, 0);
     // The screen before the program, so that a desktop's own windows are not searched.
-    const std::set<Window> before = children(display, root);
+    const std::set<xcb_window_t> before =
+        children(owned(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)).get());
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -105,19 +143,16 @@ int main(int argc, char* argv[]) {
     }
     double ms = -1;
     while (Clock::now() - start < std::chrono::seconds(10) && ms < 0) {
-        std::set<Window> own;
-        for (Window top : children(display, root))
-            if (!before.count(top)) windowsOf(display, top, child, pidAtom, own);
-        for (Window window : own)
-            if (drawn(display, window)) {
-                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                break;
-            }
-        if (ms < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::set<xcb_window_t> tops = children(owned(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)).get());
+        for (xcb_window_t w : before) tops.erase(w);
+        if (anyDrawn(c, windowsOf(c, tops, child, pidAtom->atom)))
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    XCloseDisplay(display);
+    xcb_disconnect(c);
     if (ms < 0) {
         std::fprintf(stderr, "no window drawn within 10 s\n");
         return 1;
