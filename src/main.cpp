@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "platform/FontListReader.h"
+#include "platform/MessageBus.h"
 #include "score/frmscore.h"
 #include "table/frmzerla.h"
 
 int main(int argc, char* argv[]) {
+    platform::nameUnreachableMessageBus();
     platform::FontListReader fonts;
     // The menus belong in the window. A desktop-wide menu bar would also cost a message-bus probe at start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

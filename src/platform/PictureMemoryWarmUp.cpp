@@ -27,10 +27,10 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     const qsizetype bytes = image->sizeInBytes();
     const long page = sysconf(_SC_PAGESIZE);
     if (first == nullptr || bytes <= 0 || page <= 0) return;
-    // One thread makes some 3,000 pages present while the window is built: a larger picture is shared among a few
-    // threads where the machine has cores to spare, in whole pages (one up to 1920x1080, three at 3840x2160).
+    // A picture of more than some 1,000 pages is shared among a few threads where the machine has cores to spare, in
+    // whole pages (two at 1920x1080, four at 3840x2160), so that it is ready before the window is built.
     const qsizetype pages = (bytes + page - 1) / page;
-    constexpr qsizetype kPagesPerThread = 3000;
+    constexpr qsizetype kPagesPerThread = 1024;
     const int spare = std::max(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1);
     const int threads =
         static_cast<int>(std::clamp<qsizetype>((pages + kPagesPerThread - 1) / kPagesPerThread, 1, std::min(spare, 4)));
