@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "shared/modZerla.h"
 #include "support/GameRoom.h"
 #include "support/ScriptedPlayer.h"
+#include "table/ProgramRun.h"
 
 namespace {
 
@@ -283,22 +285,17 @@ private:
 };
 
 // The program's own start, from a folder without songs: the table window up to its first paint on the screen.
-int launch(const char* launchedNanos) {
+int launch(int argc, char* argv[]) {
     QTemporaryDir folder;
     QFile::copy(QString::fromStdString(platform::Program::folder()) + "/carta.wav", folder.filePath("carta.wav"));
     QFile config(folder.filePath("Config.vrl"));
     if (config.open(QIODevice::WriteOnly)) config.write(" 2 \n 0 \n 60 \n");
     config.close();
     platform::Program::setFolder(folder.path().toStdString());
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    frmzerla tavolo;
-    frmscore punteggio;
-    tavolo.attach(punteggio);
-    punteggio.attach(tavolo);
-    FirstPaint first(tavolo.surface(), std::atoll(launchedNanos));
-    tavolo.showModeless();
-    return QApplication::exec();
+    std::unique_ptr<FirstPaint> first;
+    const long long launched = std::atoll(argv[2]);
+    return zerla::run(argc, argv,
+                      [&](frmzerla& tavolo) { first = std::make_unique<FirstPaint>(tavolo.surface(), launched); });
 }
 
 }  // namespace
@@ -306,8 +303,8 @@ int launch(const char* launchedNanos) {
 int drawingFigures(int argc, char* argv[]) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what != "drawing" && what != "hands" && !(what == "launch" && argc > 2)) return -1;
+    if (what == "launch") return launch(argc, argv);
     QApplication app(argc, argv);
-    if (what == "launch") return launch(argv[2]);
     if (what == "hands") return hands(argc > 2 && std::string(argv[2]) == "music");
     return drawing();
 }
