@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/SpareCores.h"
 
 namespace platform {
 
@@ -93,7 +94,7 @@ QThreadPool& worker() {
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
         helpers = new QThreadPool(QCoreApplication::instance());
-        helpers->setMaxThreadCount(QThread::idealThreadCount() > 2 ? std::min(QThread::idealThreadCount() - 2, 3) : 0);
+        helpers->setMaxThreadCount(std::min(spareCores(), 3));
         qAddPostRoutine(stopWorker);
     }
     return *pool;

@@ -10,6 +10,7 @@
 
 #include "platform/MemoryPages.h"
 #include "platform/ServerReadAhead.h"
+#include "platform/SpareCores.h"
 #include "platform/TiledImage.h"
 
 namespace platform {
@@ -31,9 +32,9 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     // whole pages (two at 1920x1080, four at 3840x2160), so that it is ready before the window is built.
     const qsizetype pages = (bytes + page - 1) / page;
     constexpr qsizetype kPagesPerThread = 1024;
-    const int spare = std::max(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1);
+    const int most = std::clamp(spareCores(), 1, 4);
     const int threads =
-        static_cast<int>(std::clamp<qsizetype>((pages + kPagesPerThread - 1) / kPagesPerThread, 1, std::min(spare, 4)));
+        static_cast<int>(std::clamp<qsizetype>((pages + kPagesPerThread - 1) / kPagesPerThread, 1, most));
     serverRead_ = std::make_unique<ServerReadAhead>(window, image->size());
     for (int t = 0; t < threads; ++t) {
         const auto from = static_cast<std::size_t>(pages * t / threads * page);

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace platform {
 
-// Makes a top-level window's picture memory ready on a thread of its own while the window thread builds the
+// Makes a top-level window's picture memory ready on threads of its own while the window thread builds the
 // window. The first write to a fresh page of memory costs 10 to 20 µs on some virtual machines: some 30 ms of a
 // 1920x1080 window's first paint, all on the window thread, unless the pages have been made present before. Making
 // them present changes no pixel. The memory of the first tiles of the window's drawing surface is made ready the same

@@ -67,9 +67,8 @@ ServerReadAhead::~ServerReadAhead() {
 
 void ServerReadAhead::find() {
     xcb_connection_t* const c = connection_;
-    const long page = sysconf(_SC_PAGESIZE);
     const int width = size_.width(), height = size_.height();
-    if (c == nullptr || xcb_connection_has_error(c) || page <= 0 || width > UINT16_MAX || height > UINT16_MAX) return;
+    if (c == nullptr || xcb_connection_has_error(c) || width > UINT16_MAX || height > UINT16_MAX) return;
     // A request of an extension the server lacks would close the toolkit's connection.
     if (!present(c, &xcb_shm_id) || !present(c, &xcb_res_id)) return;
     const auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window_), nullptr));
@@ -96,9 +95,9 @@ void ServerReadAhead::find() {
 void ServerReadAhead::Reader::read(std::size_t from, std::size_t to) {
     ServerReadAhead& m = memory_;
     std::call_once(m.found_, [&m] { m.find(); });
-    if (!m.reading_) return;
-    xcb_connection_t* const c = m.connection_;
     const long page = sysconf(_SC_PAGESIZE);
+    if (!m.reading_ || page <= 0) return;
+    xcb_connection_t* const c = m.connection_;
     const int width = m.size_.width();
     const std::size_t row = 4 * static_cast<std::size_t>(width);
     const int end = std::min(static_cast<int>((to + row - 1) / row), m.size_.height());
