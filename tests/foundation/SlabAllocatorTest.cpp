@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/SlabAllocator.h"
+#include "support/PictureMemory.h"
 
 namespace {
 
@@ -114,15 +115,6 @@ TEST(SlabAllocator, ReturnsAWhollyFreeSlabToTheSystem) {
     EXPECT_EQ(memory.slabs(), 0u);
 }
 
-// Whether every page of the buffer is in memory: touched before, so that a first write costs no fault.
-bool inMemory(const void* buffer, std::size_t bytes) {
-    const auto from = reinterpret_cast<std::uintptr_t>(buffer) & ~std::uintptr_t(4095);
-    const auto to = reinterpret_cast<std::uintptr_t>(buffer) + bytes;
-    std::vector<unsigned char> pages((to - from + 4095) / 4096);
-    if (mincore(reinterpret_cast<void*>(from), to - from, pages.data()) != 0) return false;
-    return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
-}
-
 TEST(SlabAllocator, AReservedSlabIsInMemoryBeforeItsBuffersAreTaken) {
     SlabAllocator memory(kTileBytes);
     memory.reserve();
@@ -131,8 +123,8 @@ TEST(SlabAllocator, AReservedSlabIsInMemoryBeforeItsBuffersAreTaken) {
     std::vector<void*> taken;
     for (int i = 0; i < kPerSlab; ++i) taken.push_back(memory.take());
     EXPECT_EQ(memory.slabs(), 1u);
-    EXPECT_TRUE(inMemory(taken.front(), kTileBytes));
-    EXPECT_TRUE(inMemory(taken.back(), kTileBytes));
+    EXPECT_TRUE(pagesInMemory(taken.front(), kTileBytes));
+    EXPECT_TRUE(pagesInMemory(taken.back(), kTileBytes));
     // A slab with a free buffer needs no other; a full one does.
     memory.give(taken.back());
     taken.pop_back();

@@ -62,15 +62,18 @@ long long residentBytes(pid_t pid, const std::string& file) {
 
 }  // namespace
 
+bool pagesInMemory(const void* from, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(from) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(from) + bytes;
+    std::vector<unsigned char> pages((end - start + page - 1) / page);
+    if (pages.empty() || mincore(reinterpret_cast<void*>(start), end - start, pages.data()) != 0) return false;
+    return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+}
+
 bool pictureMemoryInMemory(QWidget& window) {
     const QImage* image = pictureMemory(window);
-    if (image == nullptr) return false;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<std::uintptr_t>(image->constBits()) / page * page;
-    const auto to = reinterpret_cast<std::uintptr_t>(image->constBits()) + image->sizeInBytes();
-    std::vector<unsigned char> pages((to - from + page - 1) / page);
-    if (pages.empty() || mincore(reinterpret_cast<void*>(from), to - from, pages.data()) != 0) return false;
-    return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+    return image != nullptr && pagesInMemory(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
 }
 
 bool pictureMemoryMappedByTheServer(QWidget& window) {
