@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTemporaryDir>
+#include <string>
 #include <vector>
 
 #include "TestForm.h"
@@ -11,6 +12,7 @@
 #include "support/MousePress.h"
 #include "support/Settle.h"
 #include "support/SolidPicture.h"
+#include "support/Warnings.h"
 #include "support/WriteFile.h"
 
 namespace {
@@ -91,14 +93,11 @@ TEST(Surface, PicturesPreparedAheadPaintWithoutRenderingOnTheWindowThread) {
     }
     Table t;
     // The worker's helpers are made on the window thread, children of the application that waits for them.
-    static std::vector<QString> warnings;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-            if (type == QtWarningMsg) warnings.push_back(m);
-        });
-    platform::Picture::prepare(cards, t.s.pictureSize(50, 90)).waitForFinished();
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(warnings, std::vector<QString>{});
+    {
+        const Warnings warnings;
+        platform::Picture::prepare(cards, t.s.pictureSize(50, 90)).waitForFinished();
+        EXPECT_EQ(warnings.texts(), std::vector<std::string>{});
+    }
     const int before = platform::Picture::windowThreadRenders();
     for (std::size_t i = 0; i < cards.size(); ++i) t.s.paintPicture(cards[i], 100.4f + 60 * i, 100.6f, 50, 90);
     EXPECT_EQ(platform::Picture::windowThreadRenders(), before);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/FileWriter.h"
+#include "support/Warnings.h"
 #include "support/WriteFile.h"
-#include "support/ZerlaWarnings.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
 
     QTemporaryDir dir;
     FailingCalls calls;
-    ZerlaWarnings warnings;
+    Warnings warnings{"zerla"};
 };
 
 // Whatever step of a save fails, the old file stays byte for byte, no temporary file is left, and the log says why.

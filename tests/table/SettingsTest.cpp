@@ -15,7 +15,7 @@
 #include "platform/SystemCalls.h"
 #include "support/GameFolder.h"
 #include "support/GameRoom.h"
-#include "support/ZerlaWarnings.h"
+#include "support/Warnings.h"
 #include "table/rules/Settings.h"
 
 namespace {
@@ -192,7 +192,7 @@ TEST(SettingsFileOutOfReach, AFifoIsNeitherWaitedForNorReplaced) {
         freed = writer >= 0;
         if (writer >= 0) ::close(writer);
     });
-    ZerlaWarnings warnings;
+    Warnings warnings("zerla");
     room.table.load();
     loaded = true;
     watchman.join();
@@ -221,7 +221,7 @@ TEST(SettingsFileOutOfReach, AFullDiskKeepsTheOldFile) {
     GameRoom room;
     game_folder::addSettings(room, old);
     room.table.load();
-    ZerlaWarnings warnings;
+    Warnings warnings("zerla");
     platform::SystemCalls::use(&fullDisk);
     room.table.velocita_gioco(1).click();
     platform::SystemCalls::use(nullptr);

@@ -5,13 +5,13 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
-#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 #include "platform/PictureMemoryWarmUp.h"
@@ -19,6 +19,7 @@
 #include "support/PictureMemory.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Settle.h"
+#include "support/Warnings.h"
 #include "support/WindowPlaces.h"
 
 // These run on an X server with a window manager (with-window-manager.sh), which frames and maximises the windows
@@ -235,12 +236,7 @@ TEST(UnderAWindowManager, TheStartUpWindowsFirstPaintFindsItsPictureMemoryReady)
 // built: the first picture waits for no page of it to be mapped on the server. Nothing of this reaches the toolkit
 // as an error.
 TEST(OnAnXServer, TheServerHasReadTheStartUpWindowsPictureMemoryBeforeItShows) {
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-            if (type != QtDebugMsg) warnings << m;
-        });
+    const Warnings warnings;
     {
         QWidget window;
         platform::PictureMemoryWarmUp warmUp;
@@ -249,8 +245,7 @@ TEST(OnAnXServer, TheServerHasReadTheStartUpWindowsPictureMemoryBeforeItShows) {
         EXPECT_TRUE(pictureMemoryMappedByTheServer(window));
         settle(10);
     }
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings.texts(), std::vector<std::string>{});
 }
 
 // What is drawn reaches the screen where it was drawn, beside the rest, and stays there when a window that
