@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/PaintableView.h"
 #include "platform/SpareCores.h"
 
 namespace platform {
@@ -133,7 +134,8 @@ QImage Picture::renderedAt(QSize size) const {
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage view = paintableView(image);
+    QPainter painter(&view);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (data_->svg) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/PaintableView.h"
 #include "platform/SlabAllocator.h"
 
 namespace platform {
@@ -130,7 +131,8 @@ void TiledImage::fill(const QRect& box, QRgb colour, const std::function<void(co
 void TiledImage::paint(const QRect& box, const std::function<void(QPainter&)>& draw) {
     forTiles(*this, box, [&](Tile& t, const QRect& where, const QRect&) {
         if (t.pixels.isNull()) giveOwnPixels(t, where);
-        QPainter p(&t.pixels);
+        QImage view = paintableView(t.pixels);
+        QPainter p(&view);
         p.translate(-where.topLeft());
         draw(p);
     });

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QPainter>
 #include <functional>
@@ -138,6 +139,28 @@ TEST(TiledImage, ReportsOnlyThePixelsWhoseColourChanged) {
     reported = 0;
     tiles.fill(QRect(0, 0, 200, 100), kRed, count);  // over the red box and around it
     EXPECT_EQ(reported, 200 * 100 - 100 * 80);
+}
+
+// Painting leaves nothing behind in a tile but its pixels, which come from the tile memory rather than the heap: a
+// 4K table with forty cards has some 1200 tiles.
+TEST(TiledImage, PaintedTilesKeepNoDrawingStateOnTheHeap) {
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    if (heapInUse() == 0) GTEST_SKIP() << "this allocator keeps no count of the heap in use";
+    TiledImage tiles;
+    const QSize size(20 * TiledImage::kTile, 10 * TiledImage::kTile);
+    tiles.reset(size, kGreen, kDotsPerMeter, kDotsPerMeter);
+    const QImage picture = blot(QSize(50, 50));
+    const auto paintAll = [&] {
+        tiles.paint(tiles.rect(), [&](QPainter& p) { p.drawImage(QPoint(20, 20), picture); });
+    };
+    paintAll();  // the first painter's own set-up, made once in a process, is not counted
+    tiles.fill(tiles.rect(), kGreen, [](const QRect&) {});
+
+    const std::size_t before = heapInUse();
+    paintAll();
+    const std::size_t after = heapInUse();
+    const std::size_t perTile = (after > before ? after - before : 0) / (20 * 10);
+    EXPECT_LT(perTile, 512u) << "heap bytes kept per painted tile";
 }
 
 }  // namespace
