@@ -130,24 +130,27 @@ constexpr int kGapPixels = 8;
 QRegion Surface::changedBetween(const QImage& before, const QImage& after) {
     // Bands top to bottom, runs left to right, none overlapping: the region is made from them in one go.
     std::vector<QRect> changed;
-    std::vector<bool> column(static_cast<std::size_t>(before.width()));
-    for (int top = 0; top < before.height(); top += kBandRows) {
-        const int rows = std::min(kBandRows, before.height() - top);
+    // The sizes are read once: each read is a call into the toolkit, which the loops below would make per pixel.
+    const int width = before.width();
+    const int height = before.height();
+    std::vector<bool> column(static_cast<std::size_t>(width));
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
         std::fill(column.begin(), column.end(), false);
         for (int y = top; y < top + rows; ++y) {
             const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
             const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-            for (int x = 0; x < before.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 if (a[x] != b[x]) column[static_cast<std::size_t>(x)] = true;
             }
         }
-        for (int x = 0; x < before.width();) {
+        for (int x = 0; x < width;) {
             if (!column[static_cast<std::size_t>(x)]) {
                 ++x;
                 continue;
             }
             int end = x + 1;  // one past the last changed column of the run, gaps of a few pixels included
-            for (int next = end; next < before.width() && next < end + kGapPixels; ++next) {
+            for (int next = end; next < width && next < end + kGapPixels; ++next) {
                 if (column[static_cast<std::size_t>(next)]) end = next + 1;
             }
             changed.emplace_back(x, top, end - x, rows);
