@@ -14,11 +14,14 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Form.h"
@@ -89,6 +92,45 @@ public:
         }
         return false;
     }
+};
+
+// How long input waits for the window thread: a thread asks it to answer every few milliseconds, as a click or a
+// key would, and keeps the longest wait for an answer. Whatever runs on the window thread, a paint, a flush or the
+// game's own waits, is counted alike.
+class InputWait {
+public:
+    InputWait()
+        : asker_([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  const auto asked = std::chrono::steady_clock::now();
+                  QMetaObject::invokeMethod(
+                      qApp, [this, asked] { answered(asked); }, Qt::QueuedConnection);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(4));
+              }
+          }) {}
+    // The longest wait since the last call, in milliseconds.
+    double takeLongest() { return longestMicroseconds_.exchange(0) / 1000.0; }
+    // The benchmark's own waits for the screen hold the window thread up as no game would: what is asked before one
+    // ends is not counted.
+    void pause() { counting_ = false; }
+    void resume() {
+        countingSince_ = std::chrono::steady_clock::now().time_since_epoch().count();
+        counting_ = true;
+    }
+
+private:
+    void answered(std::chrono::steady_clock::time_point asked) {
+        if (!counting_ || asked.time_since_epoch().count() < countingSince_) return;
+        const long long waited =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - asked).count();
+        long long longest = longestMicroseconds_.load();
+        while (waited > longest && !longestMicroseconds_.compare_exchange_weak(longest, waited)) {
+        }
+    }
+    std::atomic<long long> longestMicroseconds_{0};
+    std::atomic<bool> counting_{true};
+    std::atomic<std::chrono::steady_clock::rep> countingSince_{0};
+    std::jthread asker_;  // the last member: stopped and joined before the rest goes
 };
 
 class Window : public platform::Form {
@@ -202,16 +244,19 @@ int hands(bool music) {
     };
     room.onPause = [&](int32_t) { afterFirstDeal(); };
     player.atTurn = afterFirstDeal;
+    InputWait input;
     QElapsedTimer t;
     t.start();
     // A player sees the chooser before choosing, and the score sheet before going on: each is painted once the
     // window manager has mapped its window, and that paint belongs to the hand.
-    const auto seen = [](platform::Form& window) {
+    const auto seen = [&input](platform::Form& window) {
         const QDeadlineTimer mapped(5000);
         while (!window.windowHandle()->isExposed() && !mapped.hasExpired()) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        input.pause();
         showOnScreen();
+        input.resume();
     };
     player.atChooser = [&] { seen(room.table); };
     player.afterHand = [&] {
@@ -223,9 +268,9 @@ int hands(bool music) {
         std::printf(
             "hand %d: %.1f million pixels painted (table %.1f, score sheet %.1f) in %d paints (goal under 15 "
             "million at 1920x1080), %d pictures rendered on the window thread after the first deal (goal 0), "
-            "%.0f ms\n",
+            "%.0f ms, input kept waiting %.1f ms at most\n",
             room.score.scored, (onTable + onScore) / 1e6, onTable / 1e6, onScore / 1e6, paints - paintsBefore,
-            renders - rendersBefore, t.nsecsElapsed() / 1e6);
+            renders - rendersBefore, t.nsecsElapsed() / 1e6, input.takeLongest());
         tableBefore = table.pixels;
         scoreBefore = score.pixels;
         paintsBefore = paints;
