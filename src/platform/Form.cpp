@@ -120,9 +120,11 @@ void Form::exposed() {
     awaitingExpose_ = false;
     // The first showing always raises a resize; a later one, where the size it shows at is new.
     raiseResize(!resizedOnce_);
-    // The picture shows as soon as the activation first waits, or once it has drawn all it draws.
+    // The picture shows as soon as the activation first waits, or once it has drawn all it draws. By then a window
+    // this one covers has been told so, and has given its picture memory up before this one's is made.
     QTimer::singleShot(0, this, [this] {
         holdingFirstPicture_ = false;
+        makePictureMemoryReady();
         refreshUpdates();
     });
     runActivation();
@@ -156,12 +158,33 @@ void Form::giveUpBackingStore() {
     store->resize(QSize(1, 1));
 }
 
+// Painted first, a full screen of fresh picture memory holds the window thread up some 100 ms at 3840x2160: several
+// threads make it ready before. Memory that holds the window already is kept as it is.
+void Form::makePictureMemoryReady() {
+    const QBackingStore* store = backingStore();
+    if (store == nullptr || (store->size().width() >= width() && store->size().height() >= height())) return;
+    pictureMemory_.start(*this, size(), PictureMemoryWarmUp::ServerRead::Not);
+    pictureMemory_.finish();
+}
+
 void Form::followCover() { covered_ ? giveUpBackingStore() : takeBackBackingStore(); }
 
 void Form::takeBackBackingStore() {
     if (!backingStoreGivenUp_) return;
     backingStoreGivenUp_ = false;
-    refreshUpdates();
+    if (!isVisible()) {
+        // About to show: its memory is made with its first picture.
+        refreshUpdates();
+        return;
+    }
+    // Uncovered, the window paints as soon as its updates are on, maybe before the server's exposure comes: its memory
+    // is made first. That waits for the events that came with the uncovering, where a window now under this one
+    // learns it is covered: it gives its memory up before this one's is made.
+    QTimer::singleShot(0, this, [this] {
+        if (backingStoreGivenUp_) return;
+        makePictureMemoryReady();
+        refreshUpdates();
+    });
 }
 
 // Enabling also marks the whole window for painting: Qt makes its picture again at the window's size.

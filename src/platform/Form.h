@@ -99,6 +99,7 @@ private:
     void finishUnload();
     void giveUpBackingStore();
     void takeBackBackingStore();
+    void makePictureMemoryReady();
     // Gives up or takes back the picture as the X server last reported the window covered or not.
     void followCover();
     void refreshUpdates();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/MemoryPages.h"
 #include "platform/ServerReadAhead.h"
@@ -15,7 +16,7 @@
 
 namespace platform {
 
-void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
+void PictureMemoryWarmUp::start(QWidget& window, QSize size, ServerRead serverRead) {
     finish();
     window.winId();
     QBackingStore* store = window.backingStore();
@@ -35,17 +36,18 @@ void PictureMemoryWarmUp::start(QWidget& window, QSize size) {
     const int most = std::clamp(spareCores(), 1, 4);
     const int threads =
         static_cast<int>(std::clamp<qsizetype>((pages + kPagesPerThread - 1) / kPagesPerThread, 1, most));
-    serverRead_ = std::make_unique<ServerReadAhead>(window, image->size());
+    if (serverRead == ServerRead::Ahead) serverRead_ = std::make_unique<ServerReadAhead>(window, image->size());
     for (int t = 0; t < threads; ++t) {
         const auto from = static_cast<std::size_t>(pages * t / threads * page);
         const auto to = static_cast<std::size_t>(t + 1 == threads ? bytes : pages * (t + 1) / threads * page);
         touchers_.emplace_back([first, from, to, last = t + 1 == threads, memory = serverRead_.get()] {
-            // A piece at a time, each read by the server while the next is made present here.
-            ServerReadAhead::Reader server(*memory);
+            // A piece at a time, each read by the server, where it reads, while the next is made present here.
+            std::optional<ServerReadAhead::Reader> server;
+            if (memory != nullptr) server.emplace(*memory);
             for (std::size_t at = from; at < to; at += ServerReadAhead::kPieceBytes) {
                 const std::size_t end = std::min(to, at + ServerReadAhead::kPieceBytes);
                 makePagesPresent(first + at, end - at);
-                server.read(at, end);
+                if (server) server->read(at, end);
             }
             // The window's surface keeps what is drawn on it in tiles of its own, which the first picture may use.
             if (last) TiledImage::reserveMemory();

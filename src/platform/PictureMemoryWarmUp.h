@@ -22,10 +22,14 @@ namespace platform {
 // it is exposed, so finishing at the window's first exposure, and before its memory is resized, is enough.
 class PictureMemoryWarmUp {
 public:
+    // Whether the server reads the memory ahead too. Only while the window is built is it worth it: the window
+    // thread's own requests then wait behind the reading, and finish() waits for the whole of it.
+    enum class ServerRead { Ahead, Not };
+
     // Makes the picture memory of `window`, a top-level window, at `size` and starts making it ready. Does nothing
     // where the memory is not an image in this process.
-    void start(QWidget& window, QSize size);
-    // Waits until every page is made present and read by the server; at once when nothing is under way.
+    void start(QWidget& window, QSize size, ServerRead serverRead = ServerRead::Ahead);
+    // Waits until every page is made present, and read by the server where asked; at once when nothing is under way.
     void finish();
 
 private:

@@ -33,6 +33,12 @@ constexpr int kStateAnswer = 2000;
 // A control stands within half a unit of its place in the frame.
 constexpr double kNear = 0.5;
 
+// Runs events until `done`, or for 20 s at most: a window manager may take long to report a change of cover.
+void waitUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer patience(20000);
+    while (!done() && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 std::string nameOf(const platform::Control& c) {
     return c.index() >= 0 ? c.name() + "(" + std::to_string(c.index()) + ")" : c.name();
 }
@@ -204,10 +210,13 @@ TEST(UnderAWindowManager, TheFirstActivationDrawsAtTheShownSizeAndIsTheFirstPict
     EXPECT_FALSE(form.paintedBeforeActivation);
 }
 
-// The start-up window, noting whether its picture memory was ready when its surface was first painted.
-class StartUpForm : public platform::Form {
+// A window noting whether its picture memory was ready when its surface was first painted, or first painted again
+// after `readyAtFirstPaint` was reset.
+class PaintWatchForm : public platform::Form {
 public:
-    StartUpForm() : Form("start", 15270, 11595, Opening::AtStart) { surface().installEventFilter(this); }
+    explicit PaintWatchForm(Opening opening) : Form("watched", 15270, 11595, opening) {
+        surface().installEventFilter(this);
+    }
     std::optional<bool> readyAtFirstPaint;
 
 protected:
@@ -225,11 +234,32 @@ TEST(UnderAWindowManager, TheStartUpWindowsFirstPaintFindsItsPictureMemoryReady)
     QWidget below;
     below.showMaximized();
     settleFor(kAnswer);
-    StartUpForm form;
+    PaintWatchForm form(platform::Form::Opening::AtStart);
     form.showModeless();
     settleFor(kStateAnswer);
     ASSERT_TRUE(form.readyAtFirstPaint.has_value());
     EXPECT_TRUE(*form.readyAtFirstPaint);
+}
+
+// Any other window, and a window uncovered after it gave its picture memory up, has that memory made ready by
+// several threads as it is shown: written first by its paint, a full screen's fresh pages held the window thread up
+// for some 100 ms at 3840x2160.
+TEST(UnderAWindowManager, AWindowShownOrUncoveredFindsItsPictureMemoryReadyWhenItPaints) {
+    PaintWatchForm form(platform::Form::Opening::Later);
+    form.showModeless();
+    settleFor(kStateAnswer);
+    ASSERT_TRUE(form.readyAtFirstPaint.has_value());
+    EXPECT_TRUE(*form.readyAtFirstPaint) << "shown";
+
+    platform::Form over("over", 15270, 11595);
+    over.showModeless();
+    waitUntil([&] { return form.backingStore()->size() == QSize(1, 1); });
+    ASSERT_EQ(form.backingStore()->size(), QSize(1, 1));
+    form.readyAtFirstPaint.reset();
+    over.hide();
+    waitUntil([&] { return form.readyAtFirstPaint.has_value(); });
+    ASSERT_TRUE(form.readyAtFirstPaint.has_value());
+    EXPECT_TRUE(*form.readyAtFirstPaint) << "uncovered";
 }
 
 // The X server, which shares the start-up window's picture memory, has read all of it by the time the window is
@@ -276,11 +306,7 @@ TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawing
 
     platform::Form over("over", 15270, 11595);
     over.showModeless();
-    const auto waitFor = [](const std::function<bool()>& done) {
-        const QDeadlineTimer patience(20000);
-        while (!done() && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
-    waitFor([&] { return form.backingStore()->size() == QSize(1, 1); });
+    waitUntil([&] { return form.backingStore()->size() == QSize(1, 1); });
     EXPECT_EQ(form.backingStore()->size(), QSize(1, 1));
     s.fillBox(700, 500, 760, 560, 0xFF0000);  // drawn while covered
     over.hide();
