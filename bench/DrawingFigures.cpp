@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/MessageBus.h"
 #include "platform/Picture.h"
 #include "platform/Program.h"
 #include "shared/modZerla.h"
@@ -349,6 +350,8 @@ int drawingFigures(int argc, char* argv[]) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what != "drawing" && what != "hands" && !(what == "launch" && argc > 2)) return -1;
     if (what == "launch") return launch(argc, argv);
+    // As the program starts: where no message bus can be reached, none is tried.
+    platform::nameUnreachableMessageBus();
     QApplication app(argc, argv);
     if (what == "hands") return hands(argc > 2 && std::string(argv[2]) == "music");
     return drawing();
