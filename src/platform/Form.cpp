@@ -182,7 +182,7 @@ void Form::takeBackBackingStore() {
     // learns it is covered: it gives its memory up before this one's is made.
     QTimer::singleShot(0, this, [this] {
         if (backingStoreGivenUp_) return;
-        makePictureMemoryReady();
+        if (isVisible()) makePictureMemoryReady();
         refreshUpdates();
     });
 }
