@@ -19,7 +19,8 @@ namespace platform {
 //
 // The memory is made at the size given, which the window's first paint then keeps using as long as its own size
 // fits in it. Nothing else may use the memory before finish() has returned: the toolkit paints a window only once
-// it is exposed, so finishing at the window's first exposure, and before its memory is resized, is enough.
+// it is exposed, so finishing at the window's first exposure, and before its memory is resized, is enough. Where the
+// memory is made again later, as for a window uncovered, finishing at once still shares the work among the threads.
 class PictureMemoryWarmUp {
 public:
     // Whether the server reads the memory ahead too. Only while the window is built is it worth it: the window
