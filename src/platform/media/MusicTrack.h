@@ -9,7 +9,7 @@ namespace platform {
 
 // A MIDI song on the program's music stream. It plays once; "Play" while it plays, or after its end, changes
 // nothing.
-class MusicTrack : public MediaPlayer {
+class MusicTrack final : public MediaPlayer {
 public:
     // `onEnd` runs on the user-interface thread when the song ends by itself.
     explicit MusicTrack(std::function<void()> onEnd);

@@ -8,7 +8,7 @@ namespace platform {
 
 // A short WAV sound held in memory. Every "Play" sounds it from its start, cutting off the
 // previous play if it still sounds.
-class WaveClip : public MediaPlayer {
+class WaveClip final : public MediaPlayer {
 public:
     ~WaveClip() override;
 
