@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/AfterFirstPicture.h"
+#include "support/Settle.h"
 
 namespace {
 
@@ -32,14 +30,6 @@ private:
     std::vector<std::string>& log_;
 };
 
-void runEventsUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer patience(20000);
-    while (!done() && !patience.hasExpired()) {
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-}
-
 TEST(AfterFirstPicture, TheWorkWaitsForTheFirstWindowsFirstPicture) {
     std::vector<std::string> log;
     platform::AfterFirstPicture::run([&] { log.push_back("work"); }, 60000);
@@ -51,19 +41,19 @@ TEST(AfterFirstPicture, TheWorkWaitsForTheFirstWindowsFirstPicture) {
     window.resize(200, 100);
     window.setUpdatesEnabled(false);
     window.show();
-    runEventsUntil([&] { return window.windowHandle()->isExposed(); });
+    settleUntil([&] { return window.windowHandle()->isExposed(); });
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     EXPECT_TRUE(log.empty()) << "no picture yet";
 
     window.setUpdatesEnabled(true);
-    runEventsUntil([&] { return log.size() >= 2; });
+    settleUntil([&] { return log.size() >= 2; });
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "paint");
     EXPECT_EQ(log[1], "work");
 
     // Once only: later paints run it no more.
     window.update();
-    runEventsUntil([&] { return log.size() >= 3; });
+    settleUntil([&] { return log.size() >= 3; });
     EXPECT_EQ(std::count(log.begin(), log.end(), "work"), 1);
 
     // Work asked for after the first picture runs at once.
@@ -77,7 +67,7 @@ TEST(AfterFirstPicture, WithoutAnyPictureTheWorkRunsAfterTheLongestWait) {
     QElapsedTimer waited;
     waited.start();
     platform::AfterFirstPicture::run([&] { ++runs; }, 100);
-    runEventsUntil([&] { return runs > 0; });
+    settleUntil([&] { return runs > 0; });
     EXPECT_EQ(runs, 1);
     EXPECT_GE(waited.elapsed(), 100);
 }
@@ -91,10 +81,10 @@ TEST(AfterFirstPicture, WorkOnAnOwnerThatGoesFirstNeverRuns) {
     std::vector<std::string> log;
     LoggedWindow window(log);
     window.show();
-    runEventsUntil([&] { return !log.empty(); });
+    settleUntil([&] { return !log.empty(); });
     QElapsedTimer waited;
     waited.start();
-    runEventsUntil([&] { return waited.elapsed() > 100; });
+    settleUntil([&] { return waited.elapsed() > 100; });
     EXPECT_EQ(runs, 0);
 }
 

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -18,6 +15,7 @@
 #include "platform/media/AudioSystem.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MusicEngine.h"
+#include "support/Settle.h"
 #include "support/SoundFiles.h"
 #include "support/WriteFile.h"
 
@@ -30,16 +28,6 @@ class DummyDeviceApp : public MediaTestApp {
     void prepareSound() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
 };
 testing::Environment* const app = testing::AddGlobalTestEnvironment(new DummyDeviceApp);
-
-// Lets events run until `done` holds, for at most `seconds`; whether it came to hold.
-bool runEventsUntil(const std::function<bool()>& done, int seconds) {
-    const QDeadlineTimer deadline(seconds * 1000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 // Whether SDL's audio thread is running in this process.
 bool audioThreadRuns() {
@@ -66,14 +54,14 @@ TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
     EXPECT_TRUE(AudioSystem::isOpen());
     // A game played without songs never reads the soundfont.
     EXPECT_FALSE(platform::MusicEngine::running());
-    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10)) << "the device stayed open in silence";
-    EXPECT_TRUE(runEventsUntil([] { return !audioThreadRuns(); }, 5));
+    ASSERT_TRUE(settleUntil([] { return !AudioSystem::isOpen(); }, 10000)) << "the device stayed open in silence";
+    EXPECT_TRUE(settleUntil([] { return !audioThreadRuns(); }, 5000));
 
     card.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
     EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
-    EXPECT_TRUE(runEventsUntil(audioThreadRuns, 5));  // the thread names itself once it runs
-    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+    EXPECT_TRUE(settleUntil(audioThreadRuns, 5000));  // the thread names itself once it runs
+    ASSERT_TRUE(settleUntil([] { return !AudioSystem::isOpen(); }, 10000));
 
     // A sound opened while the device is closed is loaded all the same.
     MediaDevice later(MediaDevice::Kind::WaveAudio);
@@ -81,15 +69,15 @@ TEST(SilentDevice, ClosesWhenNothingSoundsAndOpensForTheNextSound) {
     later.command("Open");
     later.command("Play");
     EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
-    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+    ASSERT_TRUE(settleUntil([] { return !AudioSystem::isOpen(); }, 10000));
 
     // A song keeps it open to its end, longer than the silence that closes it.
     music.setFileName(folder.filePath("song.mid").toStdString());
     music.command("Open");
     music.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
-    ASSERT_TRUE(runEventsUntil([&] { return ends == 1; }, 20)) << "the song's end never came";
-    EXPECT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+    ASSERT_TRUE(settleUntil([&] { return ends == 1; }, 20000)) << "the song's end never came";
+    EXPECT_TRUE(settleUntil([] { return !AudioSystem::isOpen(); }, 10000));
     EXPECT_EQ(ends, 1);
 }
 
@@ -112,12 +100,12 @@ TEST(SilentDevice, ClosesOffTheWindowsThreadAndASoundMeanwhileStillPlays) {
     card.command("Open");
 
     card.command("Play");
-    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10)) << "the device stayed open in silence";
+    ASSERT_TRUE(settleUntil([] { return !AudioSystem::isOpen(); }, 10000)) << "the device stayed open in silence";
     card.command("Play");
     EXPECT_TRUE(AudioSystem::isOpen());
     EXPECT_EQ(AudioSystem::soundsPlaying(), 1);
     EXPECT_NE(closedOn.load(), std::this_thread::get_id());
-    ASSERT_TRUE(runEventsUntil([] { return !AudioSystem::isOpen(); }, 10));
+    ASSERT_TRUE(settleUntil([] { return !AudioSystem::isOpen(); }, 10000));
     AudioSystem::finishClosing();
     AudioSystem::setDeviceCloser(&Mix_CloseAudio);
 }

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -32,12 +29,6 @@ constexpr int kAnswer = 700;
 constexpr int kStateAnswer = 2000;
 // A control stands within half a unit of its place in the frame.
 constexpr double kNear = 0.5;
-
-// Runs events until `done`, or for 20 s at most: a window manager may take long to report a change of cover.
-void waitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer patience(20000);
-    while (!done() && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 std::string nameOf(const platform::Control& c) {
     return c.index() >= 0 ? c.name() + "(" + std::to_string(c.index()) + ")" : c.name();
@@ -165,13 +156,11 @@ void expectTheTwoBoxesOnScreen(platform::Form& form) {
             s.mapToGlobal(QPoint(static_cast<int>(x * s.pixelsPerUnitX()), static_cast<int>(y * s.pixelsPerUnitY()))));
     };
     const QColor drawn[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0x70, 0)};
-    const QDeadlineTimer patience(20000);
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settleUntil([&] {
         shown = form.screen()->grabWindow(0).toImage();
         const QColor seen[] = {at(35, 35), at(730, 530), at(400, 300)};
-        if (std::equal(std::begin(seen), std::end(seen), std::begin(drawn))) break;
-    } while (!patience.hasExpired());
+        return std::equal(std::begin(seen), std::end(seen), std::begin(drawn));
+    });
     EXPECT_EQ(at(35, 35), drawn[0]);
     EXPECT_EQ(at(730, 530), drawn[1]);
     EXPECT_EQ(at(400, 300), drawn[2]);
@@ -253,11 +242,11 @@ TEST(UnderAWindowManager, AWindowShownOrUncoveredFindsItsPictureMemoryReadyWhenI
 
     platform::Form over("over", 15270, 11595);
     over.showModeless();
-    waitUntil([&] { return form.backingStore()->size() == QSize(1, 1); });
+    settleUntil([&] { return form.backingStore()->size() == QSize(1, 1); });
     ASSERT_EQ(form.backingStore()->size(), QSize(1, 1));
     form.readyAtFirstPaint.reset();
     over.hide();
-    waitUntil([&] { return form.readyAtFirstPaint.has_value(); });
+    settleUntil([&] { return form.readyAtFirstPaint.has_value(); });
     ASSERT_TRUE(form.readyAtFirstPaint.has_value());
     EXPECT_TRUE(*form.readyAtFirstPaint) << "uncovered";
 }
@@ -306,7 +295,7 @@ TEST(UnderAWindowManager, AWindowCoveredWholeGivesUpItsPictureAndShowsItsDrawing
 
     platform::Form over("over", 15270, 11595);
     over.showModeless();
-    waitUntil([&] { return form.backingStore()->size() == QSize(1, 1); });
+    settleUntil([&] { return form.backingStore()->size() == QSize(1, 1); });
     EXPECT_EQ(form.backingStore()->size(), QSize(1, 1));
     s.fillBox(700, 500, 760, 560, 0xFF0000);  // drawn while covered
     over.hide();
