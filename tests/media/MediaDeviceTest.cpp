@@ -25,6 +25,7 @@
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MusicEngine.h"
 #include "support/SoundFiles.h"
+#include "support/Warnings.h"
 #include "support/WriteFile.h"
 
 namespace {
@@ -318,21 +319,30 @@ struct UnplayableCase {
     std::vector<std::string> commands;
     const char* fileName = nullptr;                    // none set when null
     std::optional<QByteArray> content = std::nullopt;  // written to the file when given
+    bool told = true;  // whether the log names the file that stays silent, where one is named
 };
 
 void PrintTo(const UnplayableCase& unplayable, std::ostream* out) { *out << unplayable.name; }
 
 class UnplayableTest : public MediaDeviceTest, public testing::WithParamInterface<UnplayableCase> {};
 
-TEST_P(UnplayableTest, StaysSilentAndReportsNothing) {
+// Silent, no end reported to the game, and a file that can't be played named once in the log.
+TEST_P(UnplayableTest, StaysSilentAndReportsNothingToTheGame) {
     const UnplayableCase& unplayable = GetParam();
     if (unplayable.content) writeFile(path(unplayable.fileName), *unplayable.content);
+    const Warnings warnings("zerla");
     const auto media = device(unplayable.kind, unplayable.fileName);
     const qint64 start = disk_audio::position();
     for (const std::string& command : unplayable.commands) media->command(command);
     disk_audio::runEvents(5.0);
     EXPECT_FALSE(notified());
     EXPECT_LE(peak(disk_audio::samplesSince(start)), kHush);
+    const std::vector<std::string> told = warnings.texts();
+    const std::string file = unplayable.fileName ? unplayable.fileName : "";
+    const auto naming = std::count_if(told.begin(), told.end(), [&](const std::string& text) {
+        return !file.empty() && text.find(file) != std::string::npos;
+    });
+    EXPECT_EQ(naming, unplayable.told && !file.empty() ? 1 : 0) << testing::PrintToString(told);
 }
 
 const QByteArray kGarbage = QByteArray("\x13\x37\xC0\xDE\xFF\x00\x7F\x80", 8).repeated(512);
@@ -355,8 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
                        QByteArray("RIFF\0\0\0\0WAVE", 12) + kGarbage},
         UnplayableCase{"CardSoundAsSong", Kind::Sequencer, kOpenAndPlay, "card.wav"},
         UnplayableCase{"SongAsCardSound", Kind::WaveAudio, kOpenAndPlay, "song.mid"},
-        UnplayableCase{"SongClosedBeforePlay", Kind::Sequencer, {"Open", "Close", "Play"}, "song.mid"},
-        UnplayableCase{"CardClosedBeforePlay", Kind::WaveAudio, {"Open", "close", "Play"}, "card.wav"},
+        UnplayableCase{
+            "SongClosedBeforePlay", Kind::Sequencer, {"Open", "Close", "Play"}, "song.mid", std::nullopt, false},
+        UnplayableCase{
+            "CardClosedBeforePlay", Kind::WaveAudio, {"Open", "close", "Play"}, "card.wav", std::nullopt, false},
         // Decoded, either would take hundreds of megabytes and seconds of the window's time.
         // A song of a megabyte is no song of the game's: refused unread.
         UnplayableCase{"SongOfAMegabyte", Kind::Sequencer, kOpenAndPlay, "flood.mid", sound_files::noteFlood(250000)},
@@ -364,7 +376,12 @@ INSTANTIATE_TEST_SUITE_P(
                        sound_files::levelWave(0.75, kCardLevel, 1)},
         UnplayableCase{"CardOfTenSeconds", Kind::WaveAudio, kOpenAndPlay, "long.wav",
                        sound_files::levelWave(10.0, kCardLevel)},
-        UnplayableCase{"SongGivenOtherCommands", Kind::Sequencer, {"Open", "Stop", "Seek", "Prev"}, "song.mid"}),
+        UnplayableCase{"SongGivenOtherCommands",
+                       Kind::Sequencer,
+                       {"Open", "Stop", "Seek", "Prev"},
+                       "song.mid",
+                       std::nullopt,
+                       false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/media/AudioSystem.h"
 #include "platform/media/MediaDevice.h"
 #include "support/SoundFiles.h"
+#include "support/Warnings.h"
 #include "support/WriteFile.h"
 
 namespace {
@@ -29,6 +31,7 @@ TEST(MutedMediaDevice, AcceptsEveryCommandInSilence) {
     writeFile(song, sound_files::song({60, 64, 67, 72}, 0.25));
     writeFile(card, sound_files::levelWave(0.3, 8000));
 
+    const Warnings warnings("zerla");
     EXPECT_FALSE(platform::AudioSystem::ready());
     std::vector<std::int16_t> codes;
     for (const auto& [kind, file] :
@@ -45,6 +48,12 @@ TEST(MutedMediaDevice, AcceptsEveryCommandInSilence) {
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(codes.empty());
+    // Said once, however often a sound is asked for.
+    const std::vector<std::string> told = warnings.texts();
+    EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                            [](const std::string& text) { return text.find("no sound") != std::string::npos; }),
+              1)
+        << testing::PrintToString(told);
 }
 
 }  // namespace

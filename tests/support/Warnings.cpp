@@ -25,6 +25,9 @@ void Warnings::handle(QtMsgType type, const QMessageLogContext& context, const Q
     const bool inCategory =
         listening &&
         (!listening->category_ || (context.category && std::strcmp(context.category, listening->category_) == 0));
-    if (warning && inCategory) listening->texts_.push_back(message.toStdString());
+    if (warning && inCategory) {
+        const std::lock_guard guard(listening->lock_);
+        listening->texts_.push_back(message.toStdString());
+    }
     if (passOn) passOn(type, context, message);
 }

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <cstring>
 #include <thread>
+#include <utility>
 
+#include "platform/Log.h"
 #include "platform/media/MusicEngine.h"
 #include "platform/media/MusicStream.h"
 
@@ -59,7 +61,9 @@ bool AudioSystem::start() {
     static const bool started = [] {
         // Left to itself SDL takes over SIGINT and SIGTERM, and the program would not end on them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+        qCWarning(zerlaLog) << "no sound: the audio system could not start:" << SDL_GetError();
+        return false;
     }();
     return started;
 }
@@ -74,7 +78,13 @@ bool AudioSystem::open() {
 bool AudioSystem::openDevice() {
     finishClosing();
     // The synthesizer writes 16-bit stereo at the rate it was made for: nothing may differ from what is asked.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        // Said once: the device is asked again at every sound.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qCWarning(zerlaLog) << "no sound: the sound device could not open:" << Mix_GetError();
+        return false;
+    }
     Mix_HookMusic(&MusicEngine::mix, nullptr);
     deviceOpen = true;
     return true;

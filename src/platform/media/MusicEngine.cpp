@@ -121,6 +121,9 @@ private:
             if (command.job == Job::Load) {
                 if (std::vector<char> bytes = readSong(command.path); !bytes.empty()) {
                     loaded_[command.song] = std::move(bytes);
+                } else {
+                    qCWarning(zerlaLog) << "the song" << command.path.c_str()
+                                        << "is no MIDI file the game can play: it stays silent";
                 }
             } else if (command.job == Job::Play) {
                 play(command.song);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Log.h"
 #include "platform/media/AudioSystem.h"
 
 namespace platform {
@@ -59,8 +60,13 @@ WaveClip::~WaveClip() { close(); }
 void WaveClip::open(const std::string& path) {
     close();
     // The sound is made ready for the device's format, so the device must be open, if only for a moment.
-    if (!isShortWave(path) || !AudioSystem::wake()) return;
+    if (!isShortWave(path)) {
+        qCWarning(zerlaLog) << "the sound" << path.c_str() << "is no short WAV file: it stays silent";
+        return;
+    }
+    if (!AudioSystem::wake()) return;
     chunk_ = Mix_LoadWAV(path.c_str());
+    if (chunk_ == nullptr) qCWarning(zerlaLog) << "the sound" << path.c_str() << "could not be read:" << Mix_GetError();
     AudioSystem::settle();
 }
 
