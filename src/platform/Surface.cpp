@@ -58,24 +58,6 @@ void Surface::setBackColor(Color c) {
     clear();
 }
 
-void Surface::drawLine(float x1, float y1, float x2, float y2, Color c) {
-    const QRect r = deviceBox(x1, y1, x2, y2);
-    if (r.width() == 1 || r.height() == 1) {
-        fillDevice(r, c);
-        return;
-    }
-    // Any other line, one pixel per step along its longer side, from one end point to the other.
-    const QPoint from(static_cast<int>(std::floor(deviceX(x1))), static_cast<int>(std::floor(deviceY(y1))));
-    const QPoint to(static_cast<int>(std::floor(deviceX(x2))), static_cast<int>(std::floor(deviceY(y2))));
-    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
-    for (int i = 0; i <= steps; ++i) {
-        const double f = static_cast<double>(i) / steps;
-        fillDevice(QRect(static_cast<int>(std::lround(from.x() + f * (to.x() - from.x()))),
-                         static_cast<int>(std::lround(from.y() + f * (to.y() - from.y()))), 1, 1),
-                   c);
-    }
-}
-
 void Surface::fillDevice(const QRect& r, Color c) {
     // Only the pieces whose colour changes go to the screen; those of neighbouring rows join into a few boxes.
     pixels_.fill(r, toQColor(c).rgb(), [this](const QRect& changed) { touched(changed); });
@@ -183,14 +165,15 @@ void Surface::printLine(const std::string& text) {
     const QPointF at(deviceX(currentX), deviceY(currentY));
     const QPointF baseline(at.x(), at.y() + m.ascent());
     const QRect box = QRectF(at, QSizeF(m.horizontalAdvance(line), m.height())).toAlignedRect();
-    // Glyphs may reach past their advance: the tiles under all of their ink are painted.
+    // Glyphs may reach past their advance: all of their ink is painted, and sent to the screen.
     const QRect ink = m.boundingRect(line).translated(baseline).toAlignedRect().adjusted(-2, -2, 2, 2);
-    pixels_.paint(box.united(ink), [&](QPainter& p) {
+    const QRect inked = box.united(ink);
+    pixels_.paint(inked, [&](QPainter& p) {
         p.setFont(font());
         p.setPen(toQColor(foreColor_));
         p.drawText(baseline, line);
     });
-    touched(box);
+    touched(inked);
     currentX = 0;
     currentY += static_cast<float>(m.height() / (pxPerUnitY_ * dpr_));
 }

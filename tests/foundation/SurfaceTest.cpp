@@ -115,6 +115,46 @@ struct PaintedPixels : QObject {
     }
 };
 
+// What the screen was sent: the regions of the paints seen.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    // The pixels that changed between two images without being sent.
+    long long missedChanges(const QImage& before, const QImage& after) const {
+        long long missed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y) && !region.contains(QPoint(x, y))) ++missed;
+            }
+        }
+        return missed;
+    }
+};
+
+// Glyphs that reach past their advance, as a slanted f does, reach the screen whole.
+TEST(Surface, PrintedTextReachesTheScreenWithAllItsInk) {
+    Table t;
+    t.s.setBackColor(0x7000);
+    QFont slanted = t.s.font();
+    slanted.setItalic(true);
+    slanted.setPointSize(28);
+    t.s.setFont(slanted);
+    settle();
+    const QImage before = t.s.image();
+    PaintedRegion painted;
+    t.s.installEventFilter(&painted);
+    t.s.currentX = 200;
+    t.s.currentY = 200;
+    t.s.printLine("fjf ffff");
+    settle();
+    const QImage after = t.s.image();
+    ASSERT_NE(before, after);
+    EXPECT_EQ(painted.missedChanges(before, after), 0);
+}
+
 // Drawings far apart, and the clear that takes them away, repaint the screen only around them: far less than the
 // hundredth of the window that one box around all of them would cover.
 TEST(Surface, DrawingsFarApartAndTheirClearRepaintOnlyAroundThem) {
@@ -173,24 +213,11 @@ TEST(Surface, APicturePaintedAgainRepaintsOnlyWhatChanged) {
         t.s.paintPicture(c.picture, 300, 100, 50, 90);
         settle();
         const QImage before = t.s.image();
-        struct PaintedRegion : QObject {
-            QRegion region;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
-                return false;
-            }
-        } painted;
+        PaintedRegion painted;
         t.s.installEventFilter(&painted);
         t.s.paintPicture(c.picture, 300, 100 + c.drop, 50, 90);
         settle();
-        const QImage after = t.s.image();
-        long long missed = 0;
-        for (int y = 0; y < after.height(); ++y) {
-            for (int x = 0; x < after.width(); ++x) {
-                if (before.pixel(x, y) != after.pixel(x, y) && !painted.region.contains(QPoint(x, y))) ++missed;
-            }
-        }
-        EXPECT_EQ(missed, 0);
+        EXPECT_EQ(painted.missedChanges(before, t.s.image()), 0);
         long long area = 0;
         for (const QRect& r : painted.region) area += 1LL * r.width() * r.height();
         const QSize box = t.s.pictureSize(50, 90);
