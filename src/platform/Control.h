@@ -46,7 +46,7 @@ public:
     virtual bool setProperty(Property p, float value);
 
     bool visible() const { return visible_; }
-    void setVisible(bool on);
+    virtual void setVisible(bool on);
     void bringToFront();
     // Puts `next` right after this control in the window's tab order.
     void setTabOrderBefore(const Control& next);

@@ -51,7 +51,6 @@ public:
     bool unload(int16_t index) { return elements_.erase(index) != 0; }
 
     int16_t count() const { return static_cast<int16_t>(elements_.size()); }
-    int16_t lowerBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
     int16_t upperBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
 private:
@@ -60,6 +59,7 @@ private:
             if (!spare_ && !elements_.empty()) {
                 spare_ = elements_.begin()->second->copyAs(index);
                 spare_->form()->removeControl(spare_.get());
+                spare_->setVisible(false);
             }
             if (spare_) return *spare_;
         }

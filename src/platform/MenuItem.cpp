@@ -55,6 +55,11 @@ void MenuItem::setChecked(bool on) {
     if (action_->isCheckable()) action_->setChecked(on);
 }
 
+void MenuItem::setVisible(bool on) {
+    Control::setVisible(on);
+    action_->setVisible(on);
+}
+
 bool MenuItem::property(Property, float&) const { return false; }
 bool MenuItem::setProperty(Property, float) { return false; }
 

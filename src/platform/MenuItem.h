@@ -28,6 +28,7 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool on);
 
+    void setVisible(bool on) override;
     bool property(Property p, float& value) const override;
     bool setProperty(Property p, float value) override;
 

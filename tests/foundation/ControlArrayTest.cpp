@@ -72,6 +72,15 @@ TEST(ControlArray, MenuItemsLoadedAtRunTimeShowInTheirMenuAfterTheirArray) {
         shown.push_back(item->text().toStdString());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "third", "tail"}));
+#ifdef NDEBUG
+    // The spare that stands in for an element that does not exist (a fault) shows in no menu.
+    songs(7).setCaption("spare");
+    std::vector<std::string> visible;
+    for (const QAction* item : form.menuBar()->actions().at(0)->menu()->actions()) {
+        if (item->isVisible()) visible.push_back(item->text().toStdString());
+    }
+    EXPECT_EQ(visible, (std::vector<std::string>{"first", "second", "third", "tail"}));
+#endif
 }
 
 }  // namespace
