@@ -42,7 +42,8 @@ void frmzerla::gioco() {
         manogiocata.fill(0);
         daicarte();
         if (posmazzo == kMazzoFinito) {
-            // The deck is used up; its spot is cleared with a box of exactly the card's size.
+            // The deck is used up; its spot is cleared with a box of exactly the card's size. The round's last play
+            // was the dealer's, so the row of `turno` is the deck's.
             const auto y = static_cast<float>(mucchioY[turno]);
             surface().fillBox(places::kMazzoX, y, places::kMazzoX + larghezzacarta, y + altezzacarta,
                               hand::kVerdeTavolo);

@@ -263,7 +263,6 @@ void Form::setIcon(const std::vector<std::string>& pictureFiles) {
 }
 
 float Form::outerWidth() const { return static_cast<float>(frameGeometry().width()) * kTwipsPerPixel; }
-float Form::outerHeight() const { return static_cast<float>(frameGeometry().height()) * kTwipsPerPixel; }
 bool Form::isMinimised() const { return windowState() & Qt::WindowMinimized; }
 
 float Form::clientWidth() const { return static_cast<float>(clientSize().width()) * kTwipsPerPixel; }

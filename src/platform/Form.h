@@ -42,9 +42,8 @@ public:
     // The window icon, from pictures of the sizes a desktop asks for.
     void setIcon(const std::vector<std::string>& pictureFiles);
 
-    // The outer size in twips, and whether the window is minimised.
+    // The outer width in twips, and whether the window is minimised.
     float outerWidth() const;
-    float outerHeight() const;
     bool isMinimised() const;
     // The client area the scale spans, in twips: the drawing surface below the menu bar, also while hidden.
     float clientWidth() const;

@@ -42,7 +42,6 @@ public:
     float currentX = 0;
     float currentY = 0;
 
-    void drawLine(float x1, float y1, float x2, float y2, Color c);
     // Boxes cover both corner points, whichever way round they are given.
     void drawBox(float x1, float y1, float x2, float y2, Color c);
     void fillBox(float x1, float y1, float x2, float y2, Color c);

@@ -21,6 +21,8 @@ struct Primiera {
 // The points of a rank digit in the primiera.
 using PrimieraPointsOf = std::function<int(int digit)>;
 
+// The primiera points of a rank digit: 21, 18, 16, 15, 14, 13, 12 for 7, 6, 1, 5, 4, 3, 2 and 10
+// for the figures; 0 for anything outside 0..9.
 int primieraPoints(int digit);
 
 // The primiera of a split elencocarte: the player's codes in 1..ncarte, the computer's after; each best card
@@ -29,8 +31,5 @@ Primiera computePrimiera(int ncarte, const CodeList& elencocarte, const Primiera
 
 // The place of a rank digit in "7615432890", 1..10 (the seven first, the king last).
 int primieraPosition(int digit);
-
-// The primiera points of a rank digit: 21, 18, 16, 15, 14, 13, 12 for 7, 6, 1, 5, 4, 3, 2 and 10
-// for the figures; 0 for anything outside 0..9.
 
 }  // namespace zerla
