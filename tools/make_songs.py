@@ -18,16 +18,22 @@ Settings:
   chords, bass: General MIDI programs of the accompaniment and the bass
   chords volume, bass volume: their channel volumes (defaults 80 and 100), set by ear against
           the melody: the voices of the sound font differ in loudness
+  level: decibels by which the whole song is made louder (or, below 0, softer), so that the
+          songs play at one loudness, -23 LUFS as the game voices them (default 0). It scales
+          every channel volume above, which the synthesizer turns into a gain of
+          40*log10(volume/127) dB
   transpose: semitones added to every note and chord, so a tune written in C can sound in
           another key and the songs in turn do not all sit in one (default 0)
   form: the sections played in each pass, e.g. "A A B"
   passes: how often the form is played; an "intro" and a "coda" section, if written,
-          stand once before and after
+          stand once before and after. Each pass after the first takes its melody voice at the
+          start of the phrase that leads into it, so its pickup already sounds in the new voice
 Lines starting with "#" are comments.
 Notes: c4 is middle C; a sharp is "#", a flat "b" (bb3, f#4); "r" is a rest. After "/" the length:
   1 2 4 8 16, a dot lengthens by half, "t" makes a triplet. "~" ties to the next note.
 Chords: C, Cm, C7, Cm7, Cmaj7, C6, Cdim, Caug, Csus4, with #/b; several in a bar share it evenly,
-  or take beats given after ":" (C:2 G7:1); "-" keeps the previous chord.
+  or take beats given after ":" (C:2 G7:1); "-" keeps the previous chord. They are voiced from
+  G3 up; a chord note that would sound above the melody goes down an octave.
 """
 
 import pathlib
@@ -229,12 +235,12 @@ def render(settings, sections):
         if name not in sections:
             raise SongError(f"form names a missing section '{name}'")
 
-    events, voice_changes = [], []
+    events, pass_starts = [], []
     tick, bar_index, chord, pending_tie = 0, 0, None, None
     last_pass = None
     for name, k in plan:
         if k != last_pass:
-            voice_changes.append((tick, programs[k % len(programs)], volumes[k % len(volumes)]))
+            pass_starts.append((tick, k))
             last_pass = k
         for number, chord_text, note_text in sections[name]:
             try:
@@ -272,7 +278,39 @@ def render(settings, sections):
     for pitch in sorted(55 + (root + s - 55) % 12 for s in shape[:4]):
         events.append((tick, meter.bar, pitch, CHORD_VELOCITY, CHORDS))
     events.append((tick, meter.bar, 40 + (root - 4) % 12, BASS_VELOCITY, BASS))
+    melody = sorted((e[0], e[0] + e[1], e[2]) for e in events if e[4] == MELODY)
+    events = [under_melody(e, melody) if e[4] == CHORDS else e for e in events]
+    voice_changes = []
+    for at, k in pass_starts:
+        if k != pass_starts[0][1]:
+            at = phrase_start(melody, at, meter.bar)
+        voice_changes.append((at, programs[k % len(programs)], volumes[k % len(volumes)]))
     return events, voice_changes, tick + meter.bar, meter
+
+
+def phrase_start(melody, at, bar):
+    """Where a pass beginning at tick `at` takes its voice: at its pickup, the notes that follow
+    the last rest in the bar before it and run into the pass, so they sound in the new voice.
+    A phrase that runs on through that whole bar has no pickup: the voice changes at `at`."""
+    following = [start for start, end, _ in melody if end > at]
+    if not following:
+        return at
+    start = following[0]
+    starts_by_end = {end: s for s, end, _ in melody}
+    while start in starts_by_end:
+        start = starts_by_end[start]
+        if start <= at - bar:
+            return at
+    return min(start, at)
+
+
+def under_melody(event, melody):
+    """A chord note moved down by octaves until it no longer sounds above the melody with it."""
+    start, length, pitch, velocity, which = event
+    sounding = [p for s, e, p in melody if s < start + length and e > start]
+    while sounding and pitch > min(sounding):
+        pitch -= 12
+    return start, length, pitch, velocity, which
 
 
 # ---------------------------------------------------------------- Standard MIDI File
@@ -314,15 +352,23 @@ def midi_file(settings, sections):
     chunks = [track(conductor)]
     # (pan, reverb): the melody and the bass in the middle, the chords a little aside.
     placing = {MELODY: (64, 50), CHORDS: (44, 60), BASS: (64, 30)}
-    fixed = {CHORDS: (int(settings["chords"]), int(settings.get("chords volume", "80"))),
-             BASS: (int(settings["bass"]), int(settings.get("bass volume", "100")))}
+    level = float(settings.get("level", "0"))
+
+    def scaled(volume):
+        volume = round(volume * 10 ** (level / 40))
+        if not 0 <= volume <= 127:
+            raise SongError(f"level {level:+g} dB takes a channel volume to {volume}, past 127")
+        return volume
+
+    fixed = {CHORDS: (int(settings["chords"]), scaled(int(settings.get("chords volume", "80")))),
+             BASS: (int(settings["bass"]), scaled(int(settings.get("bass volume", "100"))))}
     for channel in (MELODY, CHORDS, BASS):
         pan, reverb = placing[channel]
         messages = [(0, 0, bytes([0xB0 | channel, 10, pan])),
                     (0, 0, bytes([0xB0 | channel, 91, reverb]))]
         if channel == MELODY:
-            for t, program, level in voice_changes:
-                messages += [(t, 1, bytes([0xB0 | channel, 7, level])),
+            for t, program, volume in voice_changes:
+                messages += [(t, 1, bytes([0xB0 | channel, 7, scaled(volume)])),
                              (t, 1, bytes([0xC0 | channel, program]))]
         else:
             program, volume = fixed[channel]

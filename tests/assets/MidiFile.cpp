@@ -54,7 +54,8 @@ uint32_t be32(const std::vector<unsigned char>& d, size_t at) {
 MidiFile MidiFile::read(const std::string& path) {
     MidiFile midi;
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    midi.bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char>& d = midi.bytes_;
     try {
         if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd" || be32(d, 4) != 6)
             throw std::runtime_error("no MThd header");
@@ -64,6 +65,8 @@ MidiFile MidiFile::read(const std::string& path) {
         if (format > 2 || tracks < 1 || division <= 0 || division & 0x8000)
             throw std::runtime_error("unsupported header");
         std::map<uint64_t, uint32_t> tempoAt{{0, 500000}};
+        bool metered = false;
+        midi.barTicks_ = 4 * static_cast<uint64_t>(division);
         uint64_t lastTick = 0;
         std::set<uint64_t> voiceChangeTicks;
         size_t at = 14;
@@ -76,7 +79,7 @@ MidiFile MidiFile::read(const std::string& path) {
             uint64_t tick = 0;
             unsigned char status = 0;
             bool ended = false;
-            std::map<std::pair<int, int>, int> sounding;
+            std::map<std::pair<int, int>, std::vector<uint64_t>> sounding;  // the starts of the notes on
             while (!r.atEnd()) {
                 if (ended) throw std::runtime_error("events after End of Track");
                 tick += r.quantity();
@@ -89,6 +92,10 @@ MidiFile MidiFile::read(const std::string& path) {
                     r.skip(length);
                     if (type == 0x51 && length == 3)
                         tempoAt[tick] = static_cast<uint32_t>(d[data]) << 16 | d[data + 1] << 8 | d[data + 2];
+                    if (type == 0x58 && length == 4 && !metered) {
+                        midi.barTicks_ = (static_cast<uint64_t>(d[data]) * 4 * division) >> d[data + 1];
+                        metered = true;
+                    }
                     ended = type == 0x2F;
                     status = 0;
                 } else if (status == 0xF0 || status == 0xF7) {
@@ -100,18 +107,23 @@ MidiFile MidiFile::read(const std::string& path) {
                     const unsigned char second = (kind == 0xC0 || kind == 0xD0) ? 0 : r.byte();
                     if ((first | second) & 0x80) throw std::runtime_error("data byte above 127");
                     if (kind == 0x90 && second > 0) {
-                        ++sounding[{channel, first}];
+                        sounding[{channel, first}].push_back(tick);
                         midi.channelsWithNotes_.insert(channel);
+                        midi.noteOnVelocities_.emplace_back(r.position() - 1, channel);
                     } else if (kind == 0x80 || kind == 0x90) {
-                        if (sounding[{channel, first}]-- <= 0) throw std::runtime_error("note off without its note on");
+                        std::vector<uint64_t>& starts = sounding[{channel, first}];
+                        if (starts.empty()) throw std::runtime_error("note off without its note on");
+                        midi.notes_.push_back({channel, first, starts.front(), tick});
+                        starts.erase(starts.begin());
                     } else if (kind == 0xC0) {
                         midi.channelsWithPrograms_.insert(channel);
+                        midi.programChanges_.push_back({channel, tick});
                         if (tick > 0) voiceChangeTicks.insert(tick);
                     }
                 }
             }
             if (!ended) throw std::runtime_error("track without End of Track");
-            for (const auto& [note, count] : sounding) midi.notesLeftSounding_ += count;
+            for (const auto& [note, starts] : sounding) midi.notesLeftSounding_ += static_cast<int>(starts.size());
             lastTick = std::max(lastTick, tick);
             at = end;
         }
@@ -130,4 +142,12 @@ MidiFile MidiFile::read(const std::string& path) {
         midi.error_ = e.what();
     }
     return midi;
+}
+
+std::vector<unsigned char> MidiFile::withNotesOf(const std::set<int>& channels) const {
+    std::vector<unsigned char> bytes = bytes_;
+    for (const auto& [at, channel] : noteOnVelocities_) {
+        if (!channels.contains(channel)) bytes[at] = 0;  // a note-on at velocity 0 is a note-off
+    }
+    return bytes;
 }
