@@ -33,17 +33,14 @@ std::array<int16_t, 3> frmzerla::manocomputer() const {
 }
 
 void frmzerla::puliscisegni() {
-    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
-            if (tavolo(r, c) == 0) continue;
-            platform::PictureBox& holder = carta(tavolo(r, c));
-            // During play nothing but a frame is drawn over a grid card. One without a frame shows as it was
-            // painted, and painting it again would only send it to the screen again, its soft edges laid over
-            // themselves a little darker.
-            const auto& cornici = dipinto.cornici;
-            if (std::find(cornici.begin(), cornici.end(), tavolo(r, c)) != cornici.end()) ridisegnacarta(holder);
-            holder.tag.clear();
-        }
+    for (const int16_t codice : tavolo.codes()) {
+        platform::PictureBox& holder = carta(codice);
+        // During play nothing but a frame is drawn over a grid card. One without a frame shows as it was
+        // painted, and painting it again would only send it to the screen again, its soft edges laid over
+        // themselves a little darker.
+        const auto& cornici = dipinto.cornici;
+        if (std::find(cornici.begin(), cornici.end(), codice) != cornici.end()) ridisegnacarta(holder);
+        holder.tag.clear();
     }
 }
 
@@ -69,13 +66,8 @@ void frmzerla::gioco2() {
         somma = 0;
     }
 
-    MMCw.command("Play");
-    MMCw.setFrom(0);  // changes nothing: the card sound always starts at its beginning
     platform::PictureBox& dorsoGiocato = dorso(posto);
-    cancellacarta(dorsoGiocato.left(), dorsoGiocato.top());
-    disegnacarta(carta(cartagiocata), places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta),
-                 true);
-    dipinto.cartaalposto = cartagiocata;
+    mettialposto(dorsoGiocato.left(), dorsoGiocato.top());
     dorsoGiocato.tag = kPostoGiocato;
     ritardo(pacing::kPausaGiocata);
 }

@@ -140,13 +140,7 @@ void frmzerla::finemano() {
 }
 
 void frmzerla::avanzi() {
-    std::vector<int16_t> sullagriglia;
-    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
-            if (tavolo(r, c) != 0) sullagriglia.push_back(tavolo(r, c));
-        }
-    }
-    elencaprese(sullagriglia);
+    elencaprese(tavolo.codes());
     turno = ultimapresa;
     // The take rises from the hand's last card played, wherever it lies.
     if (postiliberi != zerla::TableGrid::kCells) muovicarte();

@@ -22,14 +22,11 @@ void frmzerla::ridisegnamano() {
 // the grid; those that the take under way has already fanned are drawn with its steps.
 void frmzerla::disegnacartetavolo() {
     if (!dipinto.avanziraccolti) {
-        for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-            for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
-                const int16_t codice = tavolo(r, c);
-                if (codice == 0 || nelventaglio(codice)) continue;
-                platform::PictureBox& holder = carta(codice);
-                ridisegnacarta(holder);
-                if (holder.tag == hand::kSegno) cornicerossa(holder);
-            }
+        for (const int16_t codice : tavolo.codes()) {
+            if (nelventaglio(codice)) continue;
+            platform::PictureBox& holder = carta(codice);
+            ridisegnacarta(holder);
+            if (holder.tag == hand::kSegno) cornicerossa(holder);
         }
     }
     for (int16_t codice : carteinattesa) {

@@ -51,13 +51,18 @@ void frmzerla::giocacarta(float X, float Y) {
     manogiocata[posto] = 1;
     cartagiocata = cartamano(posto);
     valoregiocata = static_cast<int16_t>(zerla::cardValue(cartagiocata));
-    MMCw.command("Play");
-    MMCw.setFrom(0);  // changes nothing: the card sound always starts at its beginning
-    platform::PictureBox& giocata = carta(cartagiocata);
+    const platform::PictureBox& giocata = carta(cartagiocata);
     cartaX = giocata.left();
     cartaY = giocata.top();
-    cancellacarta(cartaX, cartaY);
-    disegnacarta(giocata, places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta), true);
+    mettialposto(cartaX, cartaY);
+}
+
+void frmzerla::mettialposto(float x, float y) {
+    MMCw.command("Play");
+    MMCw.setFrom(0);  // changes nothing: the card sound always starts at its beginning
+    cancellacarta(x, y);
+    disegnacarta(carta(cartagiocata), places::postogiocataX(centroX), places::postogiocataY(centroY, altezzacarta),
+                 true);
     dipinto.cartaalposto = cartagiocata;
 }
 

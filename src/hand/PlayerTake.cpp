@@ -40,11 +40,8 @@ void frmzerla::verifica() {
 
 std::vector<int16_t> frmzerla::cartesegnate() const {
     std::vector<int16_t> segnate;
-    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
-            const int16_t codice = tavolo(r, c);
-            if (codice != 0 && carta(codice).tag == hand::kSegno) segnate.push_back(codice);
-        }
+    for (const int16_t codice : tavolo.codes()) {
+        if (carta(codice).tag == hand::kSegno) segnate.push_back(codice);
     }
     return segnate;
 }

@@ -131,6 +131,8 @@ private:
     void disegnazerla(int16_t lato, int k, int16_t codice);
     // The card in the player's hand slot 1, 2 or 3 since the last deal.
     int16_t cartamano(int16_t posto) const;
+    // The card sound, and `cartagiocata` shown face up on the spot of the card played, gone from (x, y).
+    void mettialposto(float x, float y);
     // --- Drawing the table again ---
     // After a resize: whatever the table shows, drawn again whole from the window's fields.
     void repaintFromState() override;

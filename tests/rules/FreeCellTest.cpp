@@ -57,5 +57,17 @@ TEST(FreeCell, EveryEmptyCellIsAboutEquallyLikely) {
     for (const auto& [cell, count] : chosen) EXPECT_NEAR(count, draws / 9, draws / 9 * 0.06);
 }
 
+// The table's cards are read row by row, each row left to right, gaps skipped: the order ties are broken in.
+TEST(TableGridCodes, ReadInScanOrderSkippingEmptyCells) {
+    TableGrid tavolo;
+    EXPECT_TRUE(tavolo.codes().empty());
+    tavolo(3, 1) = 9;
+    tavolo(1, 4) = 40;
+    tavolo(2, 2) = 17;
+    tavolo(1, 1) = 4;
+    EXPECT_EQ(tavolo.codes(), (std::vector<std::int16_t>{4, 40, 17, 9}));
+    EXPECT_EQ(fullGrid().codes().size(), static_cast<std::size_t>(TableGrid::kCells));
+}
+
 }  // namespace
 }  // namespace zerla

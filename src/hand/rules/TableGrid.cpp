@@ -12,4 +12,14 @@ int TableGrid::emptyCells() const {
     return empty;
 }
 
+std::vector<std::int16_t> TableGrid::codes() const {
+    std::vector<std::int16_t> found;
+    for (const auto& row : cells_) {
+        for (std::int16_t code : row) {
+            if (code != 0) found.push_back(code);
+        }
+    }
+    return found;
+}
+
 }  // namespace zerla

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zerla {
 
@@ -23,6 +24,8 @@ public:
 
     void clear() { cells_ = {}; }
     int emptyCells() const;
+    // The codes of the cards on the table, in scan order.
+    std::vector<std::int16_t> codes() const;
 
 private:
     Rows cells_{};
