@@ -5,6 +5,7 @@
 #include "hand/TablePlaces.h"
 #include "hand/rules/CombinaFields.h"
 #include "hand/rules/Sides.h"
+#include "score/rules/MatchState.h"
 #include "shared/Pacing.h"
 #include "shared/modZerla.h"
 #include "shared/rules/MatchPanel.h"
@@ -70,7 +71,7 @@ void frmzerla::iniziamano() {
     modZerla::nzerle[2] = 0;
     // From the second hand of a points match on, the panel shows the hand and the totals; otherwise
     // every hand starts from nothing.
-    if (modZerla::rigapunti >= 2 && modZerla::tipopartita != 0) {
+    if (modZerla::rigapunti >= 2 && modZerla::tipopartita != zerla::kSingleGame) {
         pannellopartita();
     } else {
         modZerla::puntigiocatore = 0;

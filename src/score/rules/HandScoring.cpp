@@ -1,11 +1,9 @@
 #include "score/rules/HandScoring.h"
 
+#include "hand/rules/Sides.h"
+
 namespace zerla {
 namespace {
-
-constexpr std::uint8_t kSingleGame = 0;
-constexpr std::uint8_t kMatchTo11 = 1;
-constexpr std::uint8_t kMatchTo21 = 2;
 
 // Each addition stands alone: one that would leave the byte's range keeps the old value.
 void addToByte(std::uint8_t& total, int amount) {
@@ -18,11 +16,11 @@ void addHandPoints(const HandRecord& hand, MatchState& match) {
     if (hand.ndenari > 5) addToByte(match.puntigiocatore, 1);
     if (hand.ncarte < 20) addToByte(match.punticomputer, 1);
     if (hand.ndenari < 5) addToByte(match.punticomputer, 1);
-    if (hand.vincesettanta == 1) addToByte(match.puntigiocatore, 1);
-    if (hand.vincesettanta == 2) addToByte(match.punticomputer, 1);
+    if (hand.vincesettanta == kGiocatore) addToByte(match.puntigiocatore, 1);
+    if (hand.vincesettanta == kComputer) addToByte(match.punticomputer, 1);
     addToByte(hand.settebello != 0 ? match.puntigiocatore : match.punticomputer, 1);
-    addToByte(match.puntigiocatore, hand.nzerle[1]);
-    addToByte(match.punticomputer, hand.nzerle[2]);
+    addToByte(match.puntigiocatore, hand.nzerle[kGiocatore]);
+    addToByte(match.punticomputer, hand.nzerle[kComputer]);
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ std::string_view scoreHand(const HandRecord& hand, MatchState& match) {
         match.puntigiocatore = 0;
         match.punticomputer = 0;
     }
-    match.mazziere = match.mazziere == 1 ? 2 : 1;
+    match.mazziere = match.mazziere == kGiocatore ? kComputer : kGiocatore;
     addHandPoints(hand, match);
     if (match.tipopartita == kSingleGame) return kNewGameCaption;
 

@@ -1,5 +1,6 @@
 #include "score/rules/ScoreRow.h"
 
+#include "hand/rules/Sides.h"
 #include "shared/rules/NumberText.h"
 
 namespace zerla {
@@ -12,10 +13,10 @@ std::string yesNo(bool yes) { return std::string(yes ? kYes : kNo); }
 ScoreRow scoreRowTexts(const HandRecord& hand) {
     const bool playerHasSettebello = hand.settebello != 0;
     return {
-        {numberText(hand.ncarte), numberText(hand.ndenari), yesNo(hand.vincesettanta == 1), yesNo(playerHasSettebello),
-         numberText(hand.nzerle[1])},
-        {numberText(40 - hand.ncarte), numberText(10 - hand.ndenari), yesNo(hand.vincesettanta == 2),
-         yesNo(!playerHasSettebello), numberText(hand.nzerle[2])},
+        {numberText(hand.ncarte), numberText(hand.ndenari), yesNo(hand.vincesettanta == kGiocatore),
+         yesNo(playerHasSettebello), numberText(hand.nzerle[kGiocatore])},
+        {numberText(40 - hand.ncarte), numberText(10 - hand.ndenari), yesNo(hand.vincesettanta == kComputer),
+         yesNo(!playerHasSettebello), numberText(hand.nzerle[kComputer])},
     };
 }
 
