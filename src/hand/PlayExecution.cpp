@@ -51,29 +51,16 @@ void frmzerla::posacarta() {
     giocata.tag.clear();
 }
 
-// Twelve cards over ten ranks always hold a rank twice. The first card in grid order whose rank
-// lies on the grid again steps aside and waits in sight beside the grid, leaving its cell to the
-// laid card: the grid keeps every rank of the table, so the capture search, which sees only the
-// grid, finds whatever the whole table offers. The card comes back at the next take.
+// The card whose cell gives way to the laid card waits in sight beside the grid; it comes back at the next take.
 void frmzerla::cedicella() {
-    std::array<int, 10> perrango{};
-    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
-            ++perrango[zerla::rankDigit(tavolo(r, c))];
-        }
-    }
-    for (int r = 1; r <= zerla::TableGrid::kRows; ++r) {
-        for (int c = 1; c <= zerla::TableGrid::kCols; ++c) {
-            const int16_t codice = tavolo(r, c);
-            if (perrango[zerla::rankDigit(codice)] < 2) continue;
-            const std::size_t i = carteinattesa.size();
-            disegnacarta(carta(codice), places::attesaX(centroX, larghezzacarta, i),
-                         places::attesaY(tavoloY, altezzacarta, i), true);
-            carteinattesa.push_back(codice);
-            tavolo(r, c) = 0;
-            return;
-        }
-    }
+    const std::optional<zerla::GridCell> cella = zerla::cellGivingWay(tavolo);
+    if (!cella) return;
+    int16_t& codice = tavolo(cella->row, cella->col);
+    const std::size_t i = carteinattesa.size();
+    disegnacarta(carta(codice), places::attesaX(centroX, larghezzacarta, i), places::attesaY(tavoloY, altezzacarta, i),
+                 true);
+    carteinattesa.push_back(codice);
+    codice = 0;
 }
 
 bool frmzerla::prendicarte() {

@@ -9,25 +9,12 @@
 
 namespace {
 
-// The card of a suit at a primiera position, or 0 when there is none: position 11 (the side took no
-// card of the suit), and any position a complete tally never holds, which shows no thumbnail rather
-// than a wrong card.
-int16_t cartaAllaPosizione(int seme, int16_t posizione) {
-    const int primo = 10 * (seme - 1) + 1;
-    for (int codice = primo; codice < primo + 10; ++codice) {
-        if (zerla::primieraPosition(zerla::rankDigit(codice)) == posizione) {
-            return static_cast<int16_t>(codice);
-        }
-    }
-    return 0;
-}
-
 // The faces of a suit in primiera order: a side's best card of a suit is most often its seven or its six, so
 // those are ready first.
 std::vector<platform::Picture> facceDelSeme(frmzerla& tavolo, int seme) {
     std::vector<platform::Picture> facce;
     for (int16_t posizione = 1; posizione <= 10; ++posizione) {
-        facce.push_back(tavolo.carta(cartaAllaPosizione(seme, posizione)).picture());
+        facce.push_back(tavolo.carta(zerla::primieraCard(seme, posizione)).picture());
     }
     return facce;
 }
@@ -41,7 +28,7 @@ void frmscore::mostrasettanta() {
             // A hidden thumbnail stands at its place too.
             miniatura.move(sheet::kThumbnailStep * seme + sheet::kComputerThumbnailShift * (lato - 1),
                            sheet::kThumbnailTop);
-            const int16_t codice = cartaAllaPosizione(seme, modZerla::settanta[lato][seme]);
+            const int16_t codice = zerla::primieraCard(seme, modZerla::settanta[lato][seme]);
             if (codice == 0) {
                 miniatura.setVisible(false);
                 continue;

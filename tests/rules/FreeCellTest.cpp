@@ -57,6 +57,23 @@ TEST(FreeCell, EveryEmptyCellIsAboutEquallyLikely) {
     for (const auto& [cell, count] : chosen) EXPECT_NEAR(count, draws / 9, draws / 9 * 0.06);
 }
 
+// On a full grid the first card in scan order whose rank is on the grid again gives way; its twin later in the
+// scan, and cards of ranks seen once, stay.
+TEST(CellGivingWay, TheFirstCardOfARepeatedRankInScanOrder) {
+    TableGrid tavolo = fullGrid();  // codes 1..12: the ranks 1 and 2 twice, as codes 1, 11 and 2, 12
+    EXPECT_EQ(cellGivingWay(tavolo), (GridCell{1, 1}));
+    tavolo(1, 1) = 33;  // a three, after the ranks 1 and 2 are gone from the first cells
+    tavolo(1, 2) = 34;
+    tavolo(3, 1) = 38;
+    tavolo(3, 2) = 39;
+    EXPECT_EQ(cellGivingWay(tavolo), (GridCell{1, 1}));  // 33 and code 3 share the rank three
+    tavolo(1, 1) = 20;
+    EXPECT_EQ(cellGivingWay(tavolo), (GridCell{1, 2}));  // 34 and code 4
+    TableGrid distinct;
+    for (int code = 1; code <= 10; ++code) distinct((code - 1) / 4 + 1, (code - 1) % 4 + 1) = code;
+    EXPECT_EQ(cellGivingWay(distinct), std::nullopt);
+}
+
 // The table's cards are read row by row, each row left to right, gaps skipped: the order ties are broken in.
 TEST(TableGridCodes, ReadInScanOrderSkippingEmptyCells) {
     TableGrid tavolo;

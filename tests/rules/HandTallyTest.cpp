@@ -119,5 +119,17 @@ TEST(Primiera, PointsAndPositionsFollowTheOrderSevenSixAceFive) {
     EXPECT_EQ(primieraPoints(10), 0);
 }
 
+// The score sheet shows a side's best card of each suit from the place the primiera keeps: every card comes back
+// from its own place, and the place of a suit the side never took shows none.
+TEST(Primiera, EachCardComesBackFromItsPlace) {
+    for (int code = 1; code <= kDeckSize; ++code) {
+        EXPECT_EQ(primieraCard(cardSuit(code), primieraPosition(rankDigit(code))), code) << code;
+    }
+    EXPECT_EQ(primieraCard(kDenari, 1), kSevenOfDenari);
+    for (const int suit : {kDenari, kSpade}) {
+        for (const int place : {0, int{kNoCardOfSuit}, -1}) EXPECT_EQ(primieraCard(suit, place), 0);
+    }
+}
+
 }  // namespace
 }  // namespace zerla

@@ -1,6 +1,9 @@
 #include "hand/rules/FreeCell.h"
 
+#include <array>
 #include <cmath>
+
+#include "hand/rules/Card.h"
 
 namespace zerla {
 
@@ -16,6 +19,18 @@ std::optional<GridCell> drawFreeCell(const TableGrid& tavolo, const UniformSourc
         const GridCell cell{static_cast<int>(row), static_cast<int>(col)};
         if (tavolo(cell.row, cell.col) == 0) return cell;
     }
+}
+
+std::optional<GridCell> cellGivingWay(const TableGrid& tavolo) {
+    std::array<int, 10> perRank{};
+    for (const std::int16_t code : tavolo.codes()) ++perRank[rankDigit(code)];
+    for (int row = 1; row <= TableGrid::kRows; ++row) {
+        for (int col = 1; col <= TableGrid::kCols; ++col) {
+            const std::int16_t code = tavolo(row, col);
+            if (code != 0 && perRank[rankDigit(code)] >= 2) return GridCell{row, col};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace zerla

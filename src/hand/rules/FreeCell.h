@@ -13,4 +13,9 @@ namespace zerla {
 // None when the grid is full, where drawing would never end; the caller decides what follows.
 std::optional<GridCell> drawFreeCell(const TableGrid& tavolo, const UniformSource& next);
 
+// The cell that gives way to a card laid on a full grid: the first in scan order whose card's rank lies on the grid
+// again. The grid then keeps every rank of the table, so the capture search, which sees only the grid, finds
+// whatever the whole table offers. Twelve cards over ten ranks always hold a rank twice; none otherwise.
+std::optional<GridCell> cellGivingWay(const TableGrid& tavolo);
+
 }  // namespace zerla

@@ -36,6 +36,14 @@ void scoreSide(int side, const CodeList& elencocarte, int first, int last, const
 
 int primieraPosition(int digit) { return static_cast<int>(kPrimieraOrder.find(static_cast<char>('0' + digit))) + 1; }
 
+std::int16_t primieraCard(int suit, int position) {
+    const int first = 10 * (suit - 1) + 1;
+    for (int code = first; code < first + 10; ++code) {
+        if (primieraPosition(rankDigit(code)) == position) return static_cast<std::int16_t>(code);
+    }
+    return 0;
+}
+
 int primieraPoints(int digit) {
     static constexpr std::array<int, 10> kPointsByDigit = {10, 16, 12, 13, 14, 15, 18, 21, 10, 10};
     if (digit < 0 || digit > 9) return 0;

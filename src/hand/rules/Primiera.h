@@ -32,4 +32,8 @@ Primiera computePrimiera(int ncarte, const CodeList& elencocarte, const Primiera
 // The place of a rank digit in "7615432890", 1..10 (the seven first, the king last).
 int primieraPosition(int digit);
 
+// The card of `suit` at a primiera place 1..10, as a side's best card of the suit is kept; 0 for any other place,
+// as kNoCardOfSuit.
+std::int16_t primieraCard(int suit, int position);
+
 }  // namespace zerla
