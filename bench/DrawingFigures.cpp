@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/MessageBus.h"
 #include "platform/Picture.h"
 #include "platform/Program.h"
 #include "shared/modZerla.h"
@@ -350,9 +350,8 @@ int drawingFigures(int argc, char* argv[]) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what != "drawing" && what != "hands" && !(what == "launch" && argc > 2)) return -1;
     if (what == "launch") return launch(argc, argv);
-    // As the program starts: where no message bus can be reached, none is tried.
-    platform::nameUnreachableMessageBus();
-    QApplication app(argc, argv);
+    // Made as the program makes it.
+    platform::Application app(argc, argv);
     if (what == "hands") return hands(argc > 2 && std::string(argv[2]) == "music");
     return drawing();
 }

@@ -1,24 +1,13 @@
 #include "table/ProgramRun.h"
 
-#include <QApplication>
-
-#include "platform/FontListReader.h"
-#include "platform/MessageBus.h"
+#include "platform/Application.h"
 #include "score/frmscore.h"
 #include "table/frmzerla.h"
 
 namespace zerla {
 
 int run(int argc, char* argv[], const std::function<void(frmzerla&)>& beforeShowing) {
-    platform::nameUnreachableMessageBus();
-    platform::FontListReader fonts;
-    // The menus belong in the window. A desktop-wide menu bar would also cost a message-bus probe at start.
-    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Zerla");
-    // The program ends through its own exits, never because a window closed.
-    QApplication::setQuitOnLastWindowClosed(false);
-    fonts.finish();
+    platform::Application application(argc, argv);
 
     frmzerla tavolo;
     if (beforeShowing) beforeShowing(tavolo);
@@ -29,7 +18,7 @@ int run(int argc, char* argv[], const std::function<void(frmzerla&)>& beforeShow
     frmscore punteggio;
     tavolo.attach(punteggio);
     punteggio.attach(tavolo);
-    return QApplication::exec();
+    return application.exec();
 }
 
 }  // namespace zerla
