@@ -13,8 +13,10 @@ CommandButton::CommandButton(Form& form, std::string name, int16_t index)
     // Reached by Tab in the window's tab order, pressed by Space or Enter.
     button_->setFocusPolicy(Qt::StrongFocus);
     pressOnEnter(*button_);
-    // The caption wraps onto further lines when it does not fit, and shows an "&" as it is.
+    // The caption wraps onto further lines when it does not fit, and shows as written, "&" and markup alike: it may
+    // be a song's file name.
     text_ = new QLabel(button_);
+    text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignCenter);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
