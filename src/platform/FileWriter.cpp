@@ -15,8 +15,11 @@
 namespace platform {
 namespace {
 
-// mkstemp's six characters, taken from letters and digits.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// A temporary is named after its file, then this mark, which no person gives a copy, then mkstemp's six letters and
+// digits: "Config.vrl.zerla-save-a1B2c3". Only names of this shape are ever cleared, so a player's own copies beside
+// the file ("Config.vrl.Backup") are safe.
+constexpr std::string_view kTemporaryMark = ".zerla-save-";
+constexpr std::string_view kTemporaryRandom = "XXXXXX";
 // Our writes are a few bytes; a larger file with a name like ours is somebody else's.
 constexpr std::uintmax_t kLargestLeftover = 4096;
 
@@ -77,12 +80,8 @@ bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetterOrDigit(char c) { return isLower(c) || isUpper(c) || isDigit(c); }
 
-// Our temporaries end in six random letters and digits. A suffix of one kind only ("backup", "201412") is far more
-// likely a name a person gave a copy than one mkstemp drew, so it is kept.
 bool isOurSuffix(std::string_view suffix) {
-    const auto all = [suffix](bool (*kind)(char)) { return std::all_of(suffix.begin(), suffix.end(), kind); };
-    return suffix.size() == kTemporarySuffix.size() - 1 && all(isLetterOrDigit) && !all(isLower) && !all(isUpper) &&
-           !all(isDigit);
+    return suffix.size() == kTemporaryRandom.size() && std::all_of(suffix.begin(), suffix.end(), isLetterOrDigit);
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ bool FileWriter::replace(const std::string& path, std::string_view content) {
     const std::optional<Target> target = targetOf(path);
     if (!target) return false;
 
-    std::string temporary = target->path + std::string(kTemporarySuffix);
+    std::string temporary = target->path + std::string(kTemporaryMark) + std::string(kTemporaryRandom);
     const int fd = calls_.makeTemporary(temporary);
     if (fd < 0) {
         warnNotSaved(path, "no temporary file beside it:", errno);
@@ -142,7 +141,7 @@ void FileWriter::clearLeftovers(const std::string& path) {
     if (path.empty()) return;
     namespace fs = std::filesystem;
     const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
     std::error_code error;
     for (fs::directory_iterator entry(folderOf(path), error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();

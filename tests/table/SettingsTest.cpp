@@ -231,23 +231,26 @@ TEST(SettingsFileOutOfReach, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(room.table.velocita, 10);
 }
 
-// The temporary files of saves killed before their rename are cleared when the game starts; files that only look a
-// little like them are somebody else's and stay.
+// The temporary files of saves killed before their rename are cleared when the game starts; the player's own copies
+// beside the file, and files that only look a little like temporaries, stay.
 TEST(SettingsAtStartUp, ClearsTheLeftoversOfInterruptedSaves) {
     GameRoom room;
     game_folder::addSettings(room, " 2 \r\n 0 \r\n 60 \r\n");
-    const QStringList leftovers = {"Config.vrl.a1B2c3", "Config.vrl.ZZ9zz9", "Config.vrl.Qx0000"};
+    const QString mark = "Config.vrl.zerla-save-";
+    const QStringList leftovers = {mark + "a1B2c3", mark + "ZZ9zz9", mark + "qx0000", mark + "201412"};
     for (const QString& name : leftovers) room.write(name, " 1 \r\n 0 \r\n 60 \r\n");
-    const QStringList kept = {"Config.vrl.backup",  "Config.vrl.201412", "Config.vrl.ORIGIN", "Config.vrl.a1B2c",
-                              "Config.vrl.a1B2c3d", "Config.vrl.a1-2c3", "Other.vrl.a1B2c3",  "Config.vrl.big1X2"};
+    const QStringList kept = {
+        "Config.vrl.Backup", "Config.vrl.copy01",           "Config.vrl.Orig01", "Config.vrl.a1B2c3",
+        "Config.vrl.backup", "Config.vrl.201412",           mark + "a1B2c",      mark + "a1B2c3d",
+        mark + "a1-2c3",     "Other.vrl.zerla-save-a1B2c3", mark + "big1X2"};
     for (const QString& name : kept) room.write(name, "a file of the player's");
-    room.write("Config.vrl.big1X2", QByteArray(100000, 'x'));
-    QDir(room.path("")).mkdir("Config.vrl.d1R2c3");
-    QFile::link(room.path("Config.vrl.a1B2c3"), room.path("Config.vrl.L1nk2d"));
+    room.write(mark + "big1X2", QByteArray(100000, 'x'));
+    QDir(room.path("")).mkdir(mark + "d1R2c3");
+    QFile::link(room.path(mark + "a1B2c3"), room.path(mark + "L1nk2d"));
 
     room.table.load();
 
-    QStringList expected = kept + QStringList{"Config.vrl", "Config.vrl.d1R2c3", "Config.vrl.L1nk2d"};
+    QStringList expected = kept + QStringList{"Config.vrl", mark + "d1R2c3", mark + "L1nk2d"};
     expected.sort();
     const QStringList left =
         QDir(room.path("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
