@@ -32,6 +32,7 @@ void warnNotSaved(const std::string& path, const char* what, int error) {
 struct Target {
     std::string path;  // the file that the rename replaces
     mode_t mode;       // the permissions it keeps
+    bool exists = true;
 };
 
 mode_t newFileMode() {
@@ -46,7 +47,7 @@ mode_t newFileMode() {
 std::optional<Target> targetOf(const std::string& path) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) {
-        if (errno == ENOENT) return Target{path, newFileMode()};
+        if (errno == ENOENT) return Target{path, newFileMode(), false};
         warnNotSaved(path, "cannot be looked at:", errno);
         return std::nullopt;
     }
@@ -90,6 +91,11 @@ bool FileWriter::replace(const std::string& path, std::string_view content) {
     if (path.empty()) return false;
     const std::optional<Target> target = targetOf(path);
     if (!target) return false;
+    // The rename needs only the folder's permission: a file the player made read-only would be replaced all the same.
+    if (target->exists && calls_.mayWrite(target->path) != 0) {
+        warnNotSaved(path, "may not be written:", errno);
+        return false;
+    }
 
     std::string temporary = target->path + std::string(kTemporaryMark) + std::string(kTemporaryRandom);
     const int fd = calls_.makeTemporary(temporary);

@@ -15,6 +15,8 @@ SystemCalls*& chosen() {
 
 }  // namespace
 
+int SystemCalls::mayWrite(const std::string& path) { return ::access(path.c_str(), W_OK); }
+
 int SystemCalls::makeTemporary(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
 
 ssize_t SystemCalls::write(int fd, const char* data, size_t size) { return ::write(fd, data, size); }

@@ -12,6 +12,8 @@ class SystemCalls {
 public:
     virtual ~SystemCalls() = default;
 
+    // access(W_OK): 0 when this process may write the file.
+    virtual int mayWrite(const std::string& path);
     // mkstemp: `pattern` ends in "XXXXXX", which becomes the name of the new file.
     virtual int makeTemporary(std::string& pattern);
     virtual ssize_t write(int fd, const char* data, size_t size);

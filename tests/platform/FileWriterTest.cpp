@@ -30,6 +30,9 @@ public:
         return std::optional<ssize_t>();
     };
 
+    int mayWrite(const std::string& path) override {
+        return static_cast<int>(run("mayWrite", [&] { return SystemCalls::mayWrite(path); }));
+    }
     int makeTemporary(std::string& pattern) override {
         return static_cast<int>(run("makeTemporary", [&] { return SystemCalls::makeTemporary(pattern); }));
     }
@@ -98,6 +101,7 @@ TEST_F(FileWriterTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
         std::function<std::optional<ssize_t>(const std::string&)> failure;
     };
     const Case cases[] = {
+        {"a file the player made read-only", failOn("mayWrite", 1, EACCES)},
         {"no room for the temporary file", failOn("makeTemporary", 1, ENOSPC)},
         {"a full disk at the first write", failOn("write", 1, ENOSPC)},
         {"a short write, then a full disk",
@@ -130,8 +134,8 @@ TEST_F(FileWriterTest, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
     writeFile(dir.filePath("Config.vrl"), kOld);
     ASSERT_TRUE(platform::FileWriter(calls).replace(path("Config.vrl"), kNew));
     EXPECT_EQ(read("Config.vrl"), QByteArray::fromStdString(kNew));
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"makeTemporary", "write", "fsync", "close", "rename", "openFolder",
-                                                   "fsync folder", "close folder"}));
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"mayWrite", "makeTemporary", "write", "fsync", "close", "rename",
+                                                   "openFolder", "fsync folder", "close folder"}));
     EXPECT_TRUE(warnings.texts().empty());
 }
 
