@@ -76,10 +76,8 @@ std::string folderOf(const std::string& path) {
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetterOrDigit(char c) { return isLower(c) || isUpper(c) || isDigit(c); }
+// As mkstemp draws them, whatever the locale.
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool isOurSuffix(std::string_view suffix) {
     return suffix.size() == kTemporaryRandom.size() && std::all_of(suffix.begin(), suffix.end(), isLetterOrDigit);
